@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Core/Geometry.h"
+#include "Core/Ref.h"
+#include "Core/Singleton.h"
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+namespace tumbix {
+
+struct TextureData;
+
+/// A picture file. Its size comes from the file's header; the pixels are decoded when it is first drawn.
+class Texture : public RefCounted {
+public:
+    explicit Texture(std::unique_ptr<TextureData> data);
+    ~Texture() override;
+
+    /// In design units. A built-in picture measures half its pixels, unless its pHYs chunk says 1000 pixels
+    /// a metre; one from anywhere else measures a unit per pixel.
+    Size size() const;
+    TextureData& data() const { return *data_; }
+
+private:
+    std::unique_ptr<TextureData> data_;
+};
+
+class TextureCache : public Singleton<TextureCache> {
+public:
+    /// Null, and reported, for a missing or damaged PNG or JPEG file.
+    Ref<Texture> get(const std::string& path);
+    /// Decodes on the worker thread; `done` runs on the main thread, never inside this call.
+    void load(const std::string& path, std::function<void(Ref<Texture>)> done);
+
+    /// The next `get` reads the file again. Nodes that show the texture keep it.
+    void remove(const std::string& path);
+    void removeUnused();
+    size_t count() const { return textures_.size(); }
+
+private:
+    std::unordered_map<std::string, Ref<Texture>> textures_;
+};
+
+} // namespace tumbix

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Files by path. Folder names end in "/". With absolute paths, any thread may use these.
+namespace tumbix::files {
+
+/// Set by the host before the app starts; forgets the search paths.
+void setFolders(std::string resources, std::string writable);
+const std::string& resourceFolder();
+const std::string& writableFolder();
+
+/// A relative path is looked for in the resource folder, then in the search paths in the order of their addition.
+void addSearchPath(std::string folder);
+/// The absolute path of an existing file or folder, or the empty text.
+std::string resolve(std::string_view path);
+
+bool exists(std::string_view path);
+bool isFolder(std::string_view path);
+std::optional<std::string> read(std::string_view path);
+/// The names of a folder's regular files and folders, sorted; none when it cannot be opened.
+/// Leaves out the temporary files of `writeAtomically`.
+std::optional<std::vector<std::string>> list(std::string_view folder);
+
+/// Makes the folder and its parents. True when it exists afterwards.
+bool createFolder(std::string_view path);
+/// Removes a file, or a folder with all that it holds. True when it is gone afterwards.
+bool remove(std::string_view path);
+bool rename(std::string_view from, std::string_view to);
+
+/// Writes a temporary file beside `path`, syncs it and renames it. On failure an earlier file is untouched.
+bool writeAtomically(std::string_view path, std::string_view content);
+
+enum class WriteStep { Create, Write, Sync, Rename };
+/// For tests: `writeAtomically` fails at this step until the call is repeated with none.
+void failWritesAt(std::optional<WriteStep> step);
+
+/// True for a name that stays inside the folder it is joined to: not empty, "." or "..", at most 255 bytes,
+/// and without a slash, backslash or control character.
+bool isPlainName(std::string_view name);
+
+/// Logs that a picture, layout, font, sound or shader cannot be used, once for each path.
+void reportBadAsset(std::string_view path);
+/// The built-in assets (those with a relative path) reported since the last call.
+std::vector<std::string> takeBadAssets();
+
+} // namespace tumbix::files
