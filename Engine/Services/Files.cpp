@@ -1,0 +1,229 @@
+#include "Services/Files.h"
+
+#include "Core/Log.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <set>
+
+namespace tumbix::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t LongestName = 255;
+constexpr std::string_view TemporaryPrefix = ".writing-";
+
+struct State {
+    std::string resources;
+    std::string writable;
+    std::vector<std::string> searchPaths;
+    std::optional<WriteStep> failingStep;
+
+    std::mutex reportMutex;
+    std::set<std::string, std::less<>> reported;
+    std::vector<std::string> badAssets;
+};
+
+State& state()
+{
+    static State instance;
+    return instance;
+}
+
+std::string asFolder(std::string path)
+{
+    return path.empty() || path.ends_with('/') ? path : path + '/';
+}
+
+bool isThere(const std::string& path)
+{
+    return access(path.c_str(), F_OK) == 0;
+}
+
+bool mayDo(WriteStep step)
+{
+    return state().failingStep != step;
+}
+
+bool writeAll(int file, std::string_view content)
+{
+    while (!content.empty()) {
+        const ssize_t written = write(file, content.data(), content.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        content.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+    return true;
+}
+
+bool writeSynced(const fs::path& path, std::string_view content)
+{
+    const int file = mayDo(WriteStep::Create) ? open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666) : -1;
+    if (file < 0)
+        return false;
+    const bool written = mayDo(WriteStep::Write) && writeAll(file, content) && mayDo(WriteStep::Sync) && fsync(file) == 0;
+    return close(file) == 0 && written;
+}
+
+/// Makes a rename survive a loss of power.
+void syncFolder(const fs::path& path)
+{
+    if (const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+}
+
+} // namespace
+
+void setFolders(std::string resources, std::string writable)
+{
+    state().resources = asFolder(std::move(resources));
+    state().writable = asFolder(std::move(writable));
+    state().searchPaths.clear();
+    const std::scoped_lock lock(state().reportMutex);
+    state().reported.clear();
+    state().badAssets.clear();
+}
+
+const std::string& resourceFolder()
+{
+    return state().resources;
+}
+
+const std::string& writableFolder()
+{
+    return state().writable;
+}
+
+void addSearchPath(std::string folder)
+{
+    state().searchPaths.push_back(asFolder(std::move(folder)));
+}
+
+std::string resolve(std::string_view path)
+{
+    std::string name(path);
+    if (name.empty() || name.starts_with('/'))
+        return isThere(name) ? name : std::string();
+    if (isThere(state().resources + name))
+        return state().resources + name;
+    for (const std::string& folder : state().searchPaths) {
+        if (isThere(folder + name))
+            return folder + name;
+    }
+    return {};
+}
+
+bool exists(std::string_view path)
+{
+    return !resolve(path).empty();
+}
+
+bool isFolder(std::string_view path)
+{
+    std::error_code error;
+    return fs::is_directory(resolve(path), error);
+}
+
+std::optional<std::string> read(std::string_view path)
+{
+    const std::string resolved = resolve(path);
+    std::error_code error;
+    const auto size = fs::file_size(resolved, error);
+    if (error)
+        return std::nullopt;
+    std::string content(size, '\0');
+    std::ifstream file(resolved, std::ios::binary);
+    if (!file.read(content.data(), static_cast<std::streamsize>(size)))
+        return std::nullopt;
+    return content;
+}
+
+std::optional<std::vector<std::string>> list(std::string_view folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(resolve(folder), error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        const fs::file_status status = entry->symlink_status(ignored);
+        std::string name = entry->path().filename();
+        if ((fs::is_regular_file(status) || fs::is_directory(status)) && !name.starts_with(TemporaryPrefix))
+            names.push_back(std::move(name));
+    }
+    if (error)
+        return std::nullopt;
+    std::ranges::sort(names);
+    return names;
+}
+
+bool createFolder(std::string_view path)
+{
+    std::error_code error;
+    fs::create_directories(path, error);
+    return fs::is_directory(path, error);
+}
+
+bool remove(std::string_view path)
+{
+    std::error_code error;
+    fs::remove_all(path, error);
+    return !error;
+}
+
+bool rename(std::string_view from, std::string_view to)
+{
+    std::error_code error;
+    fs::rename(from, to, error);
+    return !error;
+}
+
+bool writeAtomically(std::string_view path, std::string_view content)
+{
+    const fs::path folder = fs::path(path).parent_path();
+    const fs::path temporary = folder / formatText("%s%zx", TemporaryPrefix, std::hash<std::string_view>()(path));
+    if (writeSynced(temporary, content) && mayDo(WriteStep::Rename) && rename(temporary.native(), path)) {
+        syncFolder(folder);
+        return true;
+    }
+    unlink(temporary.c_str());
+    logWarning("Cannot write %s", path);
+    return false;
+}
+
+void failWritesAt(std::optional<WriteStep> step)
+{
+    state().failingStep = step;
+}
+
+bool isPlainName(std::string_view name)
+{
+    const auto isForbidden = [](uint8_t c) { return c == '/' || c == '\\' || c < ' ' || c == 0x7F; };
+    return !name.empty() && name != "." && name != ".." && name.size() <= LongestName &&
+           !name.starts_with(TemporaryPrefix) && std::ranges::none_of(name, isForbidden);
+}
+
+void reportBadAsset(std::string_view path)
+{
+    const std::scoped_lock lock(state().reportMutex);
+    if (!state().reported.emplace(path).second)
+        return;
+    logWarning("Missing or damaged: %s", path);
+    if (!path.starts_with('/'))
+        state().badAssets.emplace_back(path);
+}
+
+std::vector<std::string> takeBadAssets()
+{
+    const std::scoped_lock lock(state().reportMutex);
+    return std::exchange(state().badAssets, {});
+}
+
+} // namespace tumbix::files
