@@ -27,6 +27,9 @@ public:
     /// The alpha counts. The node's own colour tints it further.
     void setTextColor(Color color);
 
+    /// For a widget that owns a label that is not its child: draws it as if it were one, moved by `offset`.
+    void drawWithin(DrawList& list, const Paint& outer, Point offset) const;
+
 protected:
     void draw(DrawList& list, const Paint& paint) const override;
 

@@ -39,6 +39,7 @@ public:
 
 protected:
     void pushClip(DrawList& list, const Paint& paint) const override;
+    bool clipAdmits(Point local) const override { return area_.contains(local) != inverted_; }
 
 private:
     Rect area_;
@@ -51,6 +52,9 @@ public:
     /// The mirror must not be below its source.
     explicit Mirror(Node* source = nullptr) : source_(source) {}
     Node* source() const { return source_; }
+
+protected:
+    void draw(DrawList& list, const Paint& paint) const override;
 
 private:
     Weak<Node> source_;

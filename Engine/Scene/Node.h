@@ -34,6 +34,9 @@ public:
     /// The localisation key that a layout file gave the node.
     const std::string& textKey() const;
     void setTextKey(std::string key);
+    /// The layout element that the node was built from; the layout loader's own business.
+    const void* origin() const { return origin_; }
+    void setOrigin(const void* element) { origin_ = element; }
     template <class T = RefCounted>
     T* userObject() const
     {
@@ -117,6 +120,8 @@ public:
     void setY(float y) { setPosition({position_.x, y}); }
     Point anchor() const { return anchor_; }
     void setAnchor(Point anchor);
+    /// From the unscaled box's bottom left corner to the position.
+    Point anchorOffset() const;
     Size size() const { return size_; }
     float width() const { return size_.width; }
     float height() const { return size_.height; }
@@ -202,6 +207,7 @@ protected:
     virtual void draw(DrawList& /*list*/, const Paint& /*paint*/) const {}
     /// Starts the clip of a node that clips its children.
     virtual void pushClip(DrawList& list, const Paint& paint) const;
+    virtual bool clipAdmits(Point local) const;
     /// Asks for a new frame after a change of what `draw` draws.
     void redraw() const;
     /// The position then places the bottom left corner; the anchor is only the centre of scaling and rotation.
@@ -219,6 +225,7 @@ private:
     Node* descendantNamed(std::string_view name) const;
     Node* standIn(std::string_view name, const Ref<Node>& node);
     Behaviour& behaviour();
+    void noteListenerChange() const;
 
     void link(Node& parent, int z);
     void unlink();
@@ -249,6 +256,7 @@ private:
     bool onStage_ = false;
     bool transitionFinished_ = false;
     const Shader* shader_ = nullptr;
+    const void* origin_ = nullptr;
     std::unique_ptr<Behaviour> behaviour_;
     Ref<RefCounted> userObject_;
     std::string name_;

@@ -15,6 +15,8 @@ public:
     Size size() const { return texture_ ? texture_->size() : Size(); }
     explicit operator bool() const { return texture_; }
     void draw(DrawList& list, const Paint& paint, const Rect& area, const Insets& corners = {}) const;
+    /// At its own size.
+    void drawAround(DrawList& list, const Paint& paint, Point middle) const;
 
 private:
     std::string path_;
@@ -31,6 +33,8 @@ public:
 protected:
     /// Takes the size of a new picture, unless the widget has been sized apart from the old one or is a nine-slice.
     void followPicture(const Picture& before, const Picture& after);
+    /// Darkens a pressed widget and fades one that is disabled or not `bright`.
+    Paint pressLook(Paint paint, bool bright) const;
 
 private:
     Insets corners_;

@@ -84,6 +84,7 @@ public:
 private:
     friend class Node;
 
+    void noteTreeChange();
     void startSwitch();
     void finishSwitch();
     void releaseRemovedNodes();

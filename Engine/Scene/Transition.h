@@ -7,6 +7,8 @@
 
 namespace tumbix {
 
+Quad quadOf(const Rect& rect, const Transform& transform = {});
+
 /// One drawing of one of the two scenes of a switch.
 struct ScenePass {
     bool incoming = false;

@@ -33,8 +33,8 @@ protected:
     virtual bool hitTest(Point world) const;
     /// For a widget's own reaction, before the callbacks.
     virtual void handleTouch(TouchPhase /*phase*/, const Touch& /*touch*/) {}
-    /// Offers a touch that a swallowing descendant holds. True takes the press away from the descendant.
-    virtual bool interceptTouch(TouchPhase /*phase*/, const Touch& /*touch*/) { return false; }
+    /// Whether `handleTouch` also gets the touches that descendant widgets swallow.
+    virtual bool watchesDescendants() const { return false; }
     /// Whether the touch has become a gesture of this widget, such as a scroll, that its descendants must give up.
     virtual bool isGesturing() const { return false; }
     /// False for a widget that follows the finger wherever it goes.

@@ -5,7 +5,8 @@
 
 namespace tumbix {
 
-/// One line of text entry. A tap gives it the keyboard; the return key, or a touch anywhere else, ends the editing.
+/// One line of text entry. A tap gives it the keyboard; the host ends the editing on the return key or a touch
+/// anywhere else.
 class EditBox : public PictureWidget {
 public:
     explicit EditBox(Size size = {}, std::string background = {});

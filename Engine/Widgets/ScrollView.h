@@ -36,7 +36,7 @@ public:
 
 protected:
     void handleTouch(TouchPhase phase, const Touch& touch) override;
-    bool interceptTouch(TouchPhase phase, const Touch& touch) override;
+    bool watchesDescendants() const override { return true; }
     bool isGesturing() const override { return scrolling_; }
     void onResize() override;
 
@@ -46,6 +46,7 @@ private:
     Point alongAxes(Point vector) const;
     void place(Point offset);
     void follow(const Touch& touch);
+    void measureVelocity(float seconds);
     void coast(float seconds);
 
     Node* content_ = nullptr;
@@ -54,7 +55,7 @@ private:
     Point offset_;
     /// Units a second, as an offset.
     Point velocity_;
-    double lastMoveTime_ = 0;
+    Point offsetLastFrame_;
     int finger_ = -1;
     Direction direction_;
     bool bounces_ = false;
