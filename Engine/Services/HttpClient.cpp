@@ -1,0 +1,59 @@
+#include "Services/HttpClient.h"
+
+#include "Core/MainThread.h"
+#include "Services/Network.h"
+
+#include <optional>
+
+namespace tumbix {
+
+struct HttpClient::Exchange {
+    HttpCallback callback;
+    std::optional<HttpResponse> response;
+    std::shared_ptr<TransferWatcher> transfer;
+
+    /// Answers that were waiting behind an abandoned request may go now.
+    ~Exchange()
+    {
+        if (response)
+            return;
+        postToMainThread([] {
+            if (HttpClient* client = findInstance())
+                client->deliverInOrder();
+        });
+    }
+};
+
+void HttpClient::send(HttpRequest request, HttpCallback callback)
+{
+    RequestHandle handle = start(std::move(request), std::move(callback));
+    turns_.back().kept = std::move(handle);
+}
+
+RequestHandle HttpClient::start(HttpRequest request, HttpCallback callback)
+{
+    auto exchange = std::make_shared<Exchange>();
+    exchange->callback = std::move(callback);
+    exchange->transfer = Network::getInstance()->start(std::move(request));
+    exchange->transfer->onEnd = [&response = exchange->response](const TransferResult& result) {
+        response = result.response;
+        if (HttpClient* client = findInstance())
+            client->deliverInOrder();
+    };
+    turns_.push_back({exchange});
+    return exchange;
+}
+
+void HttpClient::deliverInOrder()
+{
+    while (!turns_.empty()) {
+        const std::shared_ptr<Exchange> exchange = turns_.front().exchange.lock();
+        if (exchange && !exchange->response)
+            return;
+        turns_.pop_front();
+        if (exchange && exchange->callback)
+            std::exchange(exchange->callback, {})(*exchange->response);
+    }
+}
+
+} // namespace tumbix
