@@ -68,7 +68,8 @@ bool writeSynced(const fs::path& path, std::string_view content)
     const int file = mayDo(WriteStep::Create) ? open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666) : -1;
     if (file < 0)
         return false;
-    const bool written = mayDo(WriteStep::Write) && writeAll(file, content) && mayDo(WriteStep::Sync) && fsync(file) == 0;
+    const bool written =
+        mayDo(WriteStep::Write) && writeAll(file, content) && mayDo(WriteStep::Sync) && fsync(file) == 0;
     return close(file) == 0 && written;
 }
 
@@ -208,6 +209,12 @@ bool isPlainName(std::string_view name)
     const auto isForbidden = [](uint8_t c) { return c == '/' || c == '\\' || c < ' ' || c == 0x7F; };
     return !name.empty() && name != "." && name != ".." && name.size() <= LongestName &&
            !name.starts_with(TemporaryPrefix) && std::ranges::none_of(name, isForbidden);
+}
+
+bool staysInside(std::string_view path)
+{
+    const auto isInward = [](const std::string& step) { return step.empty() || step == "." || isPlainName(step); };
+    return !path.empty() && !path.starts_with('/') && std::ranges::all_of(splitText(path, '/'), isInward);
 }
 
 void reportBadAsset(std::string_view path)

@@ -41,6 +41,8 @@ void failWritesAt(std::optional<WriteStep> step);
 /// True for a name that stays inside the folder it is joined to: not empty, "." or "..", at most 255 bytes,
 /// and without a slash, backslash or control character.
 bool isPlainName(std::string_view name);
+/// The same for a relative path, which may name sub-folders: every step is a plain name or ".".
+bool staysInside(std::string_view path);
 
 /// Logs that a picture, layout, font, sound or shader cannot be used, once for each path.
 void reportBadAsset(std::string_view path);

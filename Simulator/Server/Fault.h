@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+namespace sim {
+
+/// A way in which the server misbehaves on purpose.
+struct Fault {
+    enum class Kind {
+        None,
+        /// The body trickles out over `amount` seconds.
+        Slow,
+        /// No answer until the fault is replaced.
+        Hang,
+        /// The connection closes after `amount` percent of the body.
+        Cut,
+        /// An error page with the status `amount`.
+        Fail,
+        /// Status 200 with a body that is nothing the app asked for.
+        Garbage,
+    };
+
+    Kind kind = Kind::None;
+    double amount = 0;
+    /// It hits the requests whose path or form holds this text; the empty text hits all.
+    std::string match;
+};
+
+/// From words such as "cut 50 .zip" (docs/server.md); none for anything else.
+std::optional<Fault> parseFault(std::span<const std::string> words);
+
+} // namespace sim

@@ -1,0 +1,1 @@
+"""Makes the demo content of the local server (docs/server.md)."""
