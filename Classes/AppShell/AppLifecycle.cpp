@@ -1,0 +1,45 @@
+#include "AppShell/AppLifecycle.h"
+
+#include "AppShell/ConfigDataManager.h"
+#include "AppShell/GameSceneManager.h"
+#include "AppShell/StartScene.h"
+#include "Core/Log.h"
+
+namespace tumbix {
+
+AppLifecycle::~AppLifecycle()
+{
+    logDebug("The app is ending");
+    // TODO(wire): BlueService::getInstance()->disconnect()
+    logDebug("The link is closed");
+}
+
+bool AppLifecycle::onLaunch()
+{
+    GameSceneManager::getInstance()->initData();
+    stage().setTitle("Tumbix");
+    stage().setFrameInterval(1.0 / 60);
+    stage().setDesignHeight(DesignSize.height);
+    // TODO(wire): SensorTool::getInstance()
+    stage().show(StartScene::createScene());
+    return true;
+}
+
+void AppLifecycle::onBackground()
+{
+    stage().setPaused(true);
+    config().SaveConfigJson(ConfigFile);
+}
+
+void AppLifecycle::onForeground()
+{
+    stage().setPaused(false);
+}
+
+std::unique_ptr<Application> createApplication()
+{
+    logDebug("Creating the application");
+    return std::make_unique<AppLifecycle>();
+}
+
+} // namespace tumbix

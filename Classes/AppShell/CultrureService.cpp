@@ -1,0 +1,55 @@
+#include "AppShell/CultrureService.h"
+
+#include "AppShell/ConfigDataManager.h"
+#include "Core/Log.h"
+#include "Services/Files.h"
+#include "Services/Settings.h"
+
+#include <tinyxml2.h>
+
+namespace tumbix {
+
+void CultrureService::init(const std::string& path)
+{
+    parsed_ = false;
+    const auto content = files::read(path);
+    if (!content) {
+        logDebug("the fileAddress: %s not exit", path);
+        return;
+    }
+    texts_.clear();
+    logDebug("Language loading");
+    tinyxml2::XMLDocument document;
+    if (document.Parse(content->data(), content->size()) != tinyxml2::XML_SUCCESS)
+        return;
+
+    const auto* root = document.RootElement();
+    for (const auto* item = root ? root->FirstChildElement() : nullptr; item; item = item->NextSiblingElement()) {
+        const char* key = item->Attribute("name");
+        texts_[key ? key : ""] = item->GetText() ? item->GetText() : "";
+    }
+    // TODO(wire): SensorTool::getInstance()->refreshSensonName()
+    parsed_ = true;
+    Settings::getInstance()->setInt(LanguageKey, config().getLanguageType());
+    logDebug("Language success");
+}
+
+void CultrureService::loadCurrentLanguage()
+{
+    init(skinPath(config().fullPathForLanguage("data.xml")));
+}
+
+void CultrureService::initStartLanguage()
+{
+    if (const Settings& settings = *Settings::getInstance(); settings.has(LanguageKey))
+        config().setLanguageType(eLanguageType(settings.getInt(LanguageKey)));
+    loadCurrentLanguage();
+}
+
+std::string CultrureService::getString(const std::string& key) const
+{
+    const auto found = texts_.find(key);
+    return found == texts_.end() ? std::string() : found->second;
+}
+
+} // namespace tumbix

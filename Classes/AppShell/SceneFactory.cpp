@@ -1,0 +1,53 @@
+#include "AppShell/GameSceneManager.h"
+#include "AppShell/StartScene.h"
+
+namespace tumbix {
+namespace {
+
+struct SceneMaker {
+    eGameSceneType type;
+    Ref<Scene> (*create)();
+};
+
+/// For a screen whose class is the scene itself.
+template <class T>
+Ref<Scene> build()
+{
+    return make<T>();
+}
+
+constexpr SceneMaker SceneMakers[] = {
+    // Shell
+    {SceneStart, StartScene::createScene},
+
+    // Link
+    // TODO(wire): SceneBlueconnect
+
+    // Programming
+    // TODO(wire): SceneProSelect, SceneProgramming, SceneAgainst
+
+    // Sensors
+    // TODO(wire): SceneSensor
+
+    // Handle
+    // TODO(wire): SceneHandleMain, SceneHandleEditor
+
+    // Manuals
+    // TODO(wire): SceneManualChoose, SceneManualPage, SceneManualBuild
+
+    // Firmware
+    // TODO(wire): SceneSystemUpdate, SceneFirmwareUpdate
+
+    // Settings
+    // TODO(wire): SceneHelpset and its pages, SceneLanguageSwitch, SceneFAQ
+};
+
+} // namespace
+
+Ref<Scene> GameSceneManager::getSceneByType(eGameSceneType type)
+{
+    const auto* maker = std::ranges::find(SceneMakers, type, &SceneMaker::type);
+    return maker == std::end(SceneMakers) ? nullptr : maker->create();
+}
+
+} // namespace tumbix

@@ -1,0 +1,10 @@
+precision mediump float;
+uniform sampler2D picture;
+varying vec2 point;
+varying vec4 tint;
+
+void main()
+{
+    vec4 texel = texture2D(picture, point) * tint;
+    gl_FragColor = vec4(texel.a - texel.rgb, texel.a);
+}
