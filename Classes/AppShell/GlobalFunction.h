@@ -40,6 +40,10 @@ public:
 
     static float getTwoPointDis(Point a, Point b) { return (a - b).length(); }
 
+    /// Runs the action at once, unless the controller is running a program on its own: then only after the user has
+    /// agreed to stop that and the controller has confirmed it (GlobalFunctionOffline.cpp).
+    static void IsOfflineAndShow(std::function<void()> action);
+
     // Numbers and bytes (GlobalFunctionNumbers.cpp).
 
     /// A big-endian whole part and hundredths, signed apart. In the short form and in the hundredths, 0x80 is positive.

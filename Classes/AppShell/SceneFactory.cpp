@@ -1,4 +1,5 @@
 #include "AppShell/GameSceneManager.h"
+#include "AppShell/Home/MainScene.h"
 #include "AppShell/StartScene.h"
 
 namespace tumbix {
@@ -18,6 +19,7 @@ Ref<Scene> build()
 
 constexpr SceneMaker SceneMakers[] = {
     // Shell
+    {SceneMain, MainScene::createScene},
     {SceneStart, StartScene::createScene},
 
     // Link

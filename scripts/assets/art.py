@@ -12,7 +12,7 @@ from .tables import SKIN, AssetError, rows, split_row
 # An expression may hold one more level of braces, which is enough for an f-string.
 EXPRESSION = re.compile(r"\{((?:[^{}]|\{[^{}]*\})+)\}")
 COMMENT = re.compile(r"<!--.*?-->", re.S)
-DEFAULTS = re.compile(r"^\s*Options:(.*?)(?:-->|$)", re.M)
+DEFAULTS = re.compile(r"(?:^|<!--)\s*Options:(.*?)(?:-->|$)", re.M)
 
 # Colour matrices that derive a button's other looks from its normal one.
 LOOKS = {
