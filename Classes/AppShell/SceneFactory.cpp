@@ -1,6 +1,9 @@
 #include "AppShell/GameSceneManager.h"
 #include "AppShell/Home/MainScene.h"
 #include "AppShell/StartScene.h"
+#include "Manual/ManualBuildLayer.h"
+#include "Manual/ManualChooseScene.h"
+#include "Manual/ManualPageScene.h"
 
 namespace tumbix {
 namespace {
@@ -35,7 +38,9 @@ constexpr SceneMaker SceneMakers[] = {
     // TODO(wire): SceneHandleMain, SceneHandleEditor
 
     // Manuals
-    // TODO(wire): SceneManualChoose, SceneManualPage, SceneManualBuild
+    {SceneManualChoose, ManualChooseScene::createScene},
+    {SceneManualPage, ManualPageScene::createScene},
+    {SceneManualBuild, ManualBuildLayer::createScene},
 
     // Firmware
     // TODO(wire): SceneSystemUpdate, SceneFirmwareUpdate

@@ -17,7 +17,7 @@ from .models import KITS
 
 # Pages are finer than the screen, so that they can be zoomed.
 PAGE_ZOOM = 1.5
-KIT_PICTURE, MANUAL_PICTURE, CHAPTER_PICTURE = 340, 480, 160
+KIT_PICTURE, MANUAL_PICTURE, CHAPTER_PICTURE = 320, 520, 180
 
 
 class Content:

@@ -2,6 +2,7 @@
 
 #include "AppShell/Json.h"
 #include "Core/Log.h"
+#include "DataExchange/Http/NetRequest.h"
 #include "Services/Files.h"
 
 namespace tumbix {
@@ -23,7 +24,7 @@ void Catalogues::serverInitSensorLocal(const JsonView& answer)
     info["updataContent"].read(offer_.updataContent);
     info["updataEnContent"].read(offer_.updataEnContent);
     if (const auto path = info["down_address"].text())
-        offer_.down_address = *path; // TODO(wire): NetRequest::replaceString(*path)
+        offer_.down_address = NetRequest::replaceString(*path);
 }
 
 void Catalogues::print_build_manual() const

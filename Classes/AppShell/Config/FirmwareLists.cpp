@@ -4,6 +4,8 @@
 #include "AppShell/CultrureService.h"
 #include "AppShell/Json.h"
 #include "Core/Log.h"
+#include "DataExchange/Http/NetRequest.h"
+#include "DataExchange/Http/ServerSettings.h"
 #include "Services/Files.h"
 
 #include <algorithm>
@@ -12,11 +14,6 @@ namespace tumbix {
 namespace {
 
 constexpr char MainControllerId[] = "3";
-
-void reportLastVersion(bool /*isLast*/)
-{
-    // TODO(wire): NetRequest::getInstance()->setLastVersion(isLast)
-}
 
 /// The members that answers and description files share.
 std::optional<firmWare> readEntry(JsonView entry)
@@ -39,8 +36,7 @@ std::optional<firmWare> readOffer(JsonView entry)
         return std::nullopt;
     entry["firm_en_name"].read(record->firm_en_name);
     entry["updataEnContent"].read(record->updata_en_Content);
-    // TODO(wire): put ServerSettings apiEndpoint in front
-    record->downAddress = pieces[1] + "." + pieces[2];
+    record->downAddress = ServerSettings::getInstance()->apiEndpoint + pieces[1] + "." + pieces[2];
     return record;
 }
 
@@ -50,7 +46,7 @@ std::vector<firmWare> readDescription(const std::string& name, int& count)
     const auto text = files::read(files::writableFolder() + name);
     if (!text) {
         if (CubeCrossPlatform::getInstance()->isNetWorkReach() != CubeCrossPlatform::NoNetwork)
-            reportLastVersion(true);
+            NetRequest::getInstance()->setLastVersion(true);
         return {};
     }
     const JsonDocument document(*text);
@@ -89,7 +85,7 @@ void FirmwareLists::serverInitFirmLocal(const std::string& answer)
         logDebug("error:%d", *error);
     if (document["status"].exists()) {
         const std::string status = document["status"].text().value_or("");
-        reportLastVersion(status == "2");
+        NetRequest::getInstance()->setLastVersion(status == "2");
         logDebug("status:%s", status);
     }
     if (const auto message = document["msg"].text())
@@ -136,8 +132,9 @@ bool FirmwareLists::checkVersion(const std::string& /*id*/, const std::string& /
 
 void FirmwareLists::downloadBin() const
 {
-    // TODO(wire): NetRequest::downFirmBin(downAddress, CCfirmName, writable folder + FirmwareFolder) for each of
-    // firmware_
+    const std::string folder = NetRequest::prepareFirmwareFolder();
+    for (const firmWare& entry : firmware_)
+        NetRequest::getInstance()->downFirmBin(entry.downAddress, entry.CCfirmName, folder);
 }
 
 void FirmwareLists::eraseFirmOne()

@@ -10,6 +10,7 @@
 #include "AppShell/StarAniLayer.h"
 #include "AppShell/ZuBaseLayer.h"
 #include "Core/Log.h"
+#include "DataExchange/Http/NetRequest.h"
 
 namespace tumbix {
 namespace {
@@ -63,7 +64,7 @@ Ref<Scene> MainScene::createScene()
 
 MainScene::MainScene()
 {
-    // TODO(wire): NetRequest::getInstance()->sensorAllPushRequest()
+    NetRequest::getInstance()->sensorAllPushRequest();
     addMainListview(std::size(Features));
 }
 

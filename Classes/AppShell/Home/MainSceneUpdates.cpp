@@ -5,6 +5,7 @@
 #include "AppShell/CultrureService.h"
 #include "AppShell/PopMenu.h"
 #include "Core/Log.h"
+#include "DataExchange/Http/NetRequest.h"
 #include "Services/Files.h"
 
 namespace tumbix {
@@ -55,8 +56,8 @@ void MainScene::downloadBin()
     clearDownloadVec();
     for (const firmWare& entry : config().getFirmVector()) {
         if (!isOnPhone(entry)) {
-            // TODO(wire): NetRequest::downFirmBin(downAddress, CCfirmName, writable + FirmwareFolder,
-            // downloaders_.emplace_back())
+            NetRequest::downFirmBin(entry.downAddress, entry.CCfirmName, NetRequest::prepareFirmwareFolder(),
+                                    downloaders_.emplace_back());
         }
     }
 }

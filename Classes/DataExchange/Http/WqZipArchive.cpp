@@ -1,0 +1,90 @@
+#include "DataExchange/Http/WqZipArchive.h"
+
+#include "Core/Log.h"
+#include "Services/Files.h"
+
+#include <minizip/unzip.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+
+namespace tumbix {
+
+void WqZipArchive::Closer::operator()(void* archive) const
+{
+    unzClose(archive);
+}
+
+bool WqZipArchive::unzipOpenFile(const std::string& path)
+{
+    archive_.reset(unzOpen(path.c_str()));
+    unz_global_info info{};
+    if (archive_ && unzGetGlobalInfo(archive_.get(), &info) == UNZ_OK)
+        logDebug("%lu  entries in the zip file", info.number_entry);
+    return archive_ != nullptr;
+}
+
+bool WqZipArchive::unzipFileToAndOverWrite(const std::string& destination, bool /*overwrite*/)
+{
+    if (!archive_ || destination.empty())
+        return false;
+    bool complete = true;
+    int step = unzGoToFirstFile(archive_.get());
+    do {
+        const int opened = password_.empty() ? unzOpenCurrentFile(archive_.get())
+                                             : unzOpenCurrentFilePassword(archive_.get(), password_.c_str());
+        if (opened != UNZ_OK)
+            return false;
+        complete = extractEntry(destination.ends_with('/') ? destination : destination + "/") && complete;
+        step = unzGoToNextFile(archive_.get());
+    } while (step == UNZ_OK);
+    return complete && step == UNZ_END_OF_LIST_OF_FILE;
+}
+
+bool WqZipArchive::createDirectory(const std::string& path)
+{
+    return files::createFolder(path);
+}
+
+std::string WqZipArchive::entryName() const
+{
+    unz_file_info info{};
+    if (unzGetCurrentFileInfo(archive_.get(), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+        return {};
+    std::string name(info.size_filename, '\0');
+    if (unzGetCurrentFileInfo(archive_.get(), nullptr, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK)
+        return {};
+    return name;
+}
+
+bool WqZipArchive::extractEntry(const std::string& destination)
+{
+    const std::string name = entryName();
+    logDebug("filename = %s", name);
+    const std::string path = destination + name;
+    const bool hasFolder = files::staysInside(name) && createDirectory(path.substr(0, path.rfind('/') + 1));
+    if (hasFolder && !name.ends_with('/'))
+        return copyEntryTo(path);
+    unzCloseCurrentFile(archive_.get());
+    return hasFolder;
+}
+
+bool WqZipArchive::copyEntryTo(const std::string& path)
+{
+    std::ofstream file(path, std::ios::binary);
+    const bool created = file.is_open();
+    std::array<char, 4096> buffer{};
+    int count = 0;
+    while (file && (count = unzReadCurrentFile(archive_.get(), buffer.data(), buffer.size())) > 0)
+        file.write(buffer.data(), count);
+    file.close();
+
+    // Closing the entry checks its checksum.
+    const bool whole = unzCloseCurrentFile(archive_.get()) == UNZ_OK && count == 0 && file;
+    if (created && !whole)
+        std::remove(path.c_str());
+    return whole;
+}
+
+} // namespace tumbix
