@@ -1,0 +1,259 @@
+#include "DataExchange/Http/NetRequest.h"
+
+#include "AppShell/ConfigDataManager.h"
+#include "Core/Events.h"
+#include "Core/Log.h"
+#include "DataExchange/Http/HttpWrapper.h"
+#include "DataExchange/Http/ServerSettings.h"
+#include "Services/Settings.h"
+#include "Support/ServerTest.h"
+#include "Support/Zip.h"
+
+#include <regex>
+
+namespace tumbix {
+namespace {
+
+using namespace testing;
+using Kind = sim::Fault::Kind;
+
+constexpr char Catalogue[] = R"({
+  "kits": [{"suit_id": "1", "thumbnail": "./upload/kit.png", "lang": {"en_Name": "Kit"}, "manuals": [
+             {"manual_id": "12", "version": "1.4.2", "down_address": "as sent", "thumbnail_address": "./upload/kit.png"},
+             {"manual_id": "../13"}, {"manual_id": 14}, {}, {"manual_id": "120"}]},
+           {"suit_id": "../2"}],
+  "sensors": [{"type": "81", "sensorVersion": "1.1.1"}, {"type": "81", "sensorVersion": "9.0.0"},
+              {"type": "7", "sensorVersion": "2.0.0"}, {"type": 82, "sensorVersion": "1.0.0"}, {"type": "85"}],
+  "firmware": [{"id": "3", "firmVersion": "1.4.0", "filename": "main.bin", "down_address": "./upload/main.bin"}],
+  "descriptions": {"1": {"version": "1.10.0", "down_address": "/upload/a/b/c/desc.zip"}}})";
+
+class ServerClient : public ServerTest {
+protected:
+    ServerClient()
+    {
+        serve("catalogue.json", Catalogue);
+        serve("upload/kit.png", "picture");
+        ServerSettings& settings = *ServerSettings::getInstance();
+        settings.apiEndpoint = settings.webHost = server.url();
+        settings.signingWord = "TESTING";
+        config().setLanguageType(LangEn);
+        client().setRurorFormalUrl(server.url());
+        settle();
+    }
+    ~ServerClient() override { captureLog({}); }
+
+    static NetRequest& client() { return *NetRequest::getInstance(); }
+
+    /// The forms posted since the last call, with "*" for a well-formed time and signature.
+    std::vector<std::string> forms()
+    {
+        settle();
+        std::vector<std::string> posted;
+        for (const std::string& request : server.takeRequests()) {
+            if (request.starts_with("POST "))
+                posted.push_back(std::regex_replace(request.substr(5), std::regex("time=\\d{10}&auth_code=[0-9a-f]{32}"), "*"));
+        }
+        return posted;
+    }
+
+    static std::vector<std::string> fetchManualIds()
+    {
+        client().manualRequest(1);
+        settle();
+        std::vector<std::string> ids;
+        for (const manual& entry : config().getbuildManualData())
+            ids.push_back(entry.manual_id);
+        return ids;
+    }
+
+    void checkDescription(const std::string& running)
+    {
+        client().ZipHttpPost(running, "", 1, 1);
+        settle();
+    }
+
+    const std::string kitCache = folder + "SuitManual_Tumbix/buildManual.json";
+    const std::string manualCache = folder + "BuildManual_Tumbix/buildManual.json";
+};
+
+TEST_F(ServerClient, EveryFormIsExactAndItsSignatureStaysOutOfTheLog)
+{
+    EXPECT_THAT(forms(), ElementsAre("con=EducationVersion&act=edu_allsensor&*&is_publish=1&user_group=1&",
+                                     "con=TrundorManual&act=get_suit&*&is_test=0&page=1"));
+    std::string log;
+    captureLog([&](LogLevel, std::string_view line) { log.append(line).append("\n"); });
+    const auto wrapper = make<HttpWrapper>();
+    const std::pair<std::function<void()>, std::string> requests[] = {
+        {[] { client().sensorPushRequest("0x0A", "1.0.3", 1, {}); },
+         "con=EducationVersion&act=edu_sensor_update&*&is_publish=1&user_group=1&type=10&version=1.0.3"},
+        {[] { client().manualRequest(7); }, "con=TrundorManual&act=get_manual&*&suit_id=7&is_test=0&page=1"},
+        {[] { client().firmWarePush(); },
+         "con=Firmupgrade&act=check_update&*&version_bal=&version_code=&version_cc=&type=1&is_publish=1&myself=0"},
+        {[] { client().SNHttpPost("a b"); }, "con=AliasInfo&act=getBluetoothInfo&*&sn=a b"},
+        {[] { client().ZipHttpPost("1.0.0", "2.0", 2, 0); }, "con=Firmware&act=check_update&*&version=2.0&type=2&is_publish=0"},
+        {[] { client().statisticUserPlayTime(-1); }, "con=Statistics&act=statisticsData&*&pattern=-1"},
+        {[] { client().updateUserLoginTime(""); }, "con=HolluxUser&act=updateTime&*&uuid="},
+        {[] { client().programHallSaveData(5); }, "con=ProgramHall&act=downLoadProgram&*&service_id=5"},
+        {[&] { wrapper->sendPostRequest("tag", {"a=b&c", "d="}, server.url()); }, "con=&act=&*&a=b&c&d="},
+    };
+    for (const auto& [send, form] : requests) {
+        send();
+        EXPECT_THAT(forms(), ElementsAre(form));
+    }
+    EXPECT_THAT(log, AllOf(HasSubstr("auth_code=&"), Not(ContainsRegex("auth_code=[0-9a-f]")), Not(HasSubstr("TESTING"))));
+    // The digest of "ProgramHallcategoryTESTING".
+    EXPECT_EQ(client().getWebViewOfUrl(), "e8f27782cb4e6b15e6f307a0db3379e6");
+}
+
+TEST_F(ServerClient, TheWrapperPassesOnFailedPostsButNotFailedPictures)
+{
+    struct Delegate : DelegateDataRequest {
+        void onHttpManagerRequestCompleted(const HttpResponse& response) override { tags.push_back(response.tag); }
+        std::vector<std::string> tags;
+    } delegate;
+    server.setFault({Kind::Fail, 500});
+    auto wrapper = make<HttpWrapper>();
+    wrapper->setDelegateDataRequest(&delegate);
+    wrapper->sendPostRequest("heard", {}, server.url());
+    wrapper->downloadImage(server.url() + "/upload/kit.png");
+    settle();
+    wrapper->sendPostRequest("too late", {}, server.url());
+    wrapper = nullptr;
+    settle();
+    EXPECT_THAT(delegate.tags, ElementsAre("heard"));
+}
+
+TEST_F(ServerClient, CataloguesKeepOnlySoundEntries)
+{
+    EXPECT_THAT(*config().getSensorUpdateMap(), ElementsAre(Pair("0x07", "2.0.0"), Pair("0x51", "1.1.1")));
+    ASSERT_THAT(config().getsuitManualData(), SizeIs(1));
+    EXPECT_EQ(config().getsuitManElement(0).en_Name, "Kit");
+    EXPECT_EQ(files::read(folder + "SuitManual_Tumbix/manual_1.png"), "picture");
+
+    Settings::getInstance()->setInt("manual_12_netWork", 1);
+    ASSERT_THAT(fetchManualIds(), ElementsAre("12", "120"));
+    EXPECT_EQ(config().getbuildManElement(0).down_address, "as sent");
+    EXPECT_EQ(NetRequest::getSerVionForType("12"), "1.4.2");
+    EXPECT_EQ(NetRequest::getSerVionForType("120"), "1.2.0");
+    EXPECT_EQ(NetRequest::getSerVionForType("1"), "");
+    EXPECT_EQ(Settings::getInstance()->getInt("manual_12_netWork"), 0);
+    EXPECT_THAT(*files::list(folder + "BuildManual_Tumbix"), ElementsAre("buildManual.json", "manual_12.png"));
+}
+
+TEST_F(ServerClient, BadAnswersSpareTheCachesAndPictures)
+{
+    fetchManualIds();
+    const auto kits = files::read(kitCache);
+    const auto manuals = files::read(manualCache);
+    const std::function<void()> troubles[] = {
+        [&] { server.setFault({Kind::Garbage, 0, "act="}); },
+        [&] { server.setFault({Kind::Fail, 500}); },
+        [&] { server.setFault({Kind::Cut, 50}); },
+        [&] {
+            server.setFault({});
+            ServerSettings::getInstance()->signingWord = "REFUSED";
+        },
+    };
+    for (const auto& trouble : troubles) {
+        trouble();
+        client().manualSuitPushRequest();
+        EXPECT_THAT(fetchManualIds(), SizeIs(2));
+        EXPECT_THAT(config().getsuitManualData(), SizeIs(1));
+        EXPECT_EQ(files::read(kitCache), kits);
+        EXPECT_EQ(files::read(manualCache), manuals);
+        EXPECT_EQ(files::read(folder + "BuildManual_Tumbix/manual_12.png"), "picture");
+    }
+}
+
+TEST_F(ServerClient, WithoutAServerTheCacheIsReadLikeAnAnswer)
+{
+    struct Case {
+        std::string cache;
+        std::vector<std::string> ids;
+        int events = 0;
+    };
+    const std::string two = R"("result":[{"manual_id":"1"},{"manual_id":"2"}]}})";
+    const Case cases[] = {
+        {R"({"info":{"total":1,)" + two, {"1"}, 1},
+        {R"({"info":{"total":2000000000,)" + two, {"1", "2"}, 1},
+        {"{}", {"1", "2"}, 1},
+        {R"({"info":null})", {"1", "2"}, 0},
+        {"[", {"1", "2"}, 0},
+        {R"({"info":{)" + two, {}, 1},
+    };
+    server.goDown();
+    files::createFolder(folder + "BuildManual_Tumbix");
+    for (const Case& expected : cases) {
+        int events = 0;
+        const Subscription counting("UpdateManualCallBack", [&](const Event&) { ++events; });
+        files::writeAtomically(manualCache, expected.cache);
+        EXPECT_EQ(fetchManualIds(), expected.ids) << expected.cache;
+        EXPECT_EQ(events, expected.events) << expected.cache;
+    }
+}
+
+TEST_F(ServerClient, OfferedFirmwareLandsInItsFolderUnderAPlainNameOnly)
+{
+    const std::string url = serve("upload/main.bin", "firmware");
+    files::writeAtomically(folder + "sensor", "in the way");
+    client().firmWarePush();
+    settle();
+    config().downloadBin();
+    client().downFirmBin(url, "../escaped", folder + "sensor/");
+    settle();
+    EXPECT_EQ(files::read(folder + "sensor/main.bin"), "firmware");
+    EXPECT_FALSE(files::exists(folder + "escaped"));
+}
+
+TEST_F(ServerClient, ADescriptionCountsAsInstalledOnlyOnceItIsUnpacked)
+{
+    const auto installed = [] { return Settings::getInstance()->getString("versionNum"); };
+    serve("upload/a/b/c/desc.zip", "no archive");
+    checkDescription("1.9.0");
+    EXPECT_EQ(installed(), "");
+
+    writeZip(folder + "../content/upload/a/b/c/desc.zip",
+             {{"desc_en.json", R"({"firmNum":"1","firm":{"firm0":{"id":"2","filename":"voice.bin"}}})"}});
+    checkDescription("2.0.0");
+    EXPECT_EQ(installed(), "") << "1.10.0 is older than 2.0.0";
+
+    checkDescription("1.9.0");
+    EXPECT_EQ(installed(), "1.10.0");
+    EXPECT_EQ(config().selectBinNameByID("2"), "voice.bin");
+    EXPECT_FALSE(files::exists(folder + "desc.zip"));
+
+    server.setFault({Kind::Fail, 404, ".zip"});
+    checkDescription("1.9.0");
+    EXPECT_THAT(config().getFirmVector(), SizeIs(1)) << "what is installed is not downloaded again";
+    Settings::getInstance()->remove("versionNum");
+    checkDescription("1.9.0");
+    EXPECT_THAT(config().getFirmVector(), IsEmpty());
+}
+
+TEST_F(ServerClient, SkinsAndThumbnailsStayInTheirFolders)
+{
+    struct Chooser : SkinDownloadListener {
+        void barSetPercent(const std::string& id, float percent) override { last = formatText("%s %g", id, percent); }
+        void deleteSkinbyId(const std::string& id) override { last = id + " gone"; }
+        std::string last;
+    } chooser;
+    client().setSkinChoose(&chooser);
+    const auto download = [&](const std::string& id, const std::string& path) {
+        client().downSkinZip({.id = id, .downAddress = server.url() + path});
+        settle();
+        return std::exchange(chooser.last, "");
+    };
+    EXPECT_EQ(download("7", "/upload/kit.png"), "7 100");
+    EXPECT_EQ(files::read(folder + "7"), "picture");
+    EXPECT_EQ(download("8", "/upload/none"), "8 gone");
+    EXPECT_EQ(download("../9", "/upload/kit.png"), "");
+
+    files::createFolder(folder + "icon/Thumbnail");
+    for (const char* tag : {"42", "/../../escaped"})
+        NetRequest::onHttpManagerRequestCompleted1({.succeeded = true, .body = "small", .tag = tag});
+    EXPECT_EQ(files::read(folder + "icon/Thumbnail42"), "small");
+    EXPECT_FALSE(files::exists(folder + "escaped"));
+}
+
+} // namespace
+} // namespace tumbix

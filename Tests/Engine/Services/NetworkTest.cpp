@@ -1,0 +1,134 @@
+#include "Services/Downloader.h"
+#include "Services/HttpClient.h"
+#include "Support/ServerTest.h"
+
+#include <thread>
+
+namespace tumbix {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using Kind = sim::Fault::Kind;
+
+class Transfers : public ServerTest {
+protected:
+    HttpCallback note(const std::string& name)
+    {
+        return [this, name](const HttpResponse& response) {
+            heard.push_back(name + " " + std::to_string(response.status) + (response.succeeded ? " ok" : ""));
+        };
+    }
+
+    void watch(Downloader& downloader)
+    {
+        downloader.onFileTaskSuccess = [this](const DownloadTask& task) { heard.push_back("got " + task.identifier); };
+        downloader.onTaskError = [this](const DownloadTask& task, int, int, const std::string&) {
+            heard.push_back("lost " + task.identifier);
+        };
+    }
+
+    void awaitRequest()
+    {
+        for (int tries = 0; tries < 5000 && server.takeRequests().empty(); ++tries)
+            std::this_thread::sleep_for(1ms);
+    }
+
+    static HttpClient& client() { return *HttpClient::getInstance(); }
+
+    std::vector<std::string> heard;
+    const std::string bytes = std::string(200'000, 'x') + std::string("\0end", 4);
+    const std::string url = serve("upload/a.bin", bytes);
+};
+
+TEST_F(Transfers, RequestsLeaveAndCompleteInOrderEvenWhenALaterOneOvertakes)
+{
+    server.setFault({Kind::Slow, 1, "a.bin"});
+    client().send({.url = url}, note("slow"));
+    client().send({HttpMethod::Post, server.url(), "a=b c&"}, note("form"));
+    client().send({.url = server.url() + "/upload/none"}, note("missing"));
+    client().send({.url = "file://" + folder + "../content/upload/a.bin"}, note("file"));
+    client().send({}, note("nowhere"));
+    EXPECT_THAT(heard, ElementsAre());
+    settle();
+    EXPECT_THAT(heard, ElementsAre("slow 200 ok", "form 200 ok", "missing 404", "file 0", "nowhere 0"));
+    EXPECT_THAT(server.takeRequests(), ElementsAre("GET /upload/a.bin", "POST a=b c&", "GET /upload/none"));
+}
+
+TEST_F(Transfers, AnAbandonedRequestIsSilentAndHoldsNothingUp)
+{
+    server.setFault({Kind::Hang, 0, "a.bin"});
+    RequestHandle hanging = client().start({.url = url}, note("hanging"));
+    client().send({.url = serve("upload/b", "b")}, note("next"));
+    awaitRequest();
+    hanging.reset();
+    settle();
+    EXPECT_THAT(heard, ElementsAre("next 200 ok"));
+}
+
+TEST_F(Transfers, ShuttingDownDoesNotWaitForAHangingServer)
+{
+    server.setFault({Kind::Hang});
+    client().send({.url = url}, note("hanging"));
+    awaitRequest();
+    const auto start = std::chrono::steady_clock::now();
+    destroySingletons();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    settle();
+    EXPECT_THAT(heard, ElementsAre());
+}
+
+TEST_F(Transfers, ADownloadAppearsWholeAndMayEndItsDownloader)
+{
+    server.setFault({Kind::Slow, 0.1});
+    auto downloader = std::make_unique<Downloader>();
+    downloader->createDownloadFileTask(url, folder + "a");
+    int64_t sum = 0;
+    downloader->onTaskProgress = [&](const DownloadTask&, int64_t step, int64_t received, int64_t expected) {
+        EXPECT_EQ(sum += step, received);
+        EXPECT_EQ(expected, std::ssize(bytes));
+    };
+    downloader->onFileTaskSuccess = [&](const DownloadTask&) { downloader.reset(); };
+    settle();
+    EXPECT_EQ(downloader, nullptr);
+    EXPECT_EQ(sum, std::ssize(bytes));
+    EXPECT_THAT(*files::list(folder), ElementsAre("a"));
+    EXPECT_TRUE(files::read(folder + "a") == bytes);
+}
+
+TEST_F(Transfers, AFailedDownloadKeepsTheOldFileAndLeavesNoOther)
+{
+    files::writeAtomically(folder + "a", "old");
+    Downloader downloader;
+    watch(downloader);
+    for (const sim::Fault& fault : {sim::Fault{Kind::Cut, 0}, {Kind::Cut, 50}, {Kind::Cut, 100}, {Kind::Fail, 503}}) {
+        server.setFault(fault);
+        downloader.createDownloadFileTask(url, folder + "a", "a");
+        settle();
+    }
+    server.setFault({});
+    downloader.createDownloadFileTask(url, folder + "no folder/b", "b");
+    settle();
+    EXPECT_THAT(heard, ElementsAre("lost a", "lost a", "lost a", "lost a", "lost b"));
+    EXPECT_THAT(*files::list(folder), ElementsAre("a"));
+    EXPECT_EQ(files::read(folder + "a"), "old");
+}
+
+TEST_F(Transfers, ACancelledDownloadMakesWayForAnotherIntoTheSameFile)
+{
+    server.setFault({Kind::Slow, 60, "a.bin"});
+    std::optional<Downloader> downloader(std::in_place);
+    watch(*downloader);
+    downloader->createDownloadFileTask(url, folder + "a", "first");
+    awaitRequest();
+    EXPECT_THAT(*files::list(folder), ElementsAre("a.tmp"));
+
+    watch(downloader.emplace());
+    downloader->createDownloadFileTask(serve("upload/b", "second"), folder + "a", "second");
+    settle();
+    EXPECT_THAT(heard, ElementsAre("got second"));
+    EXPECT_EQ(files::read(folder + "a"), "second");
+}
+
+} // namespace
+} // namespace tumbix

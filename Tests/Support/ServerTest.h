@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Core/MainThread.h"
+#include "Core/Singleton.h"
+#include "Server/Server.h"
+#include "Services/Files.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+namespace tumbix {
+
+/// No app: an empty writable folder, and a local server on a content folder that the test fills.
+class ServerTest : public testing::Test {
+protected:
+    ServerTest() { files::setFolders(root_, folder); }
+    ~ServerTest() override
+    {
+        destroySingletons();
+        clearMainThreadQueue();
+        files::remove(root_);
+    }
+
+    /// Puts a file into the content folder and returns its address.
+    std::string serve(const std::string& path, std::string_view content) const
+    {
+        const std::filesystem::path file = root_ + "content/" + path;
+        std::filesystem::create_directories(file.parent_path());
+        EXPECT_TRUE(files::writeAtomically(file.string(), content));
+        return server.url() + "/" + path;
+    }
+
+    static void settle() { ASSERT_TRUE(settleBackgroundWork(std::chrono::seconds(10))); }
+
+private:
+    static std::string makeRoot()
+    {
+        std::string path = testing::TempDir() + "tumbix-XXXXXX";
+        EXPECT_TRUE(mkdtemp(path.data()) && files::createFolder(path + "/data"));
+        return path + "/";
+    }
+
+    const std::string root_ = makeRoot();
+
+protected:
+    const std::string folder = root_ + "data/";
+    sim::Server server{{.content = root_ + "content", .signingWord = "TESTING"}};
+};
+
+} // namespace tumbix
