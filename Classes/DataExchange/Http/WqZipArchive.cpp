@@ -53,7 +53,7 @@ std::string WqZipArchive::entryName() const
     if (unzGetCurrentFileInfo(archive_.get(), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
         return {};
     std::string name(info.size_filename, '\0');
-    if (unzGetCurrentFileInfo(archive_.get(), nullptr, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK)
+    if (unzGetCurrentFileInfo(archive_.get(), &info, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK)
         return {};
     return name;
 }

@@ -55,7 +55,8 @@ TEST_F(ZipArchive, ReplacesFilesAndMakesFoldersUnderTheUsualMask)
 
 TEST_F(ZipArchive, RefusesNamesThatLeaveTheFolder)
 {
-    for (const std::string& name : {std::string("../x"), std::string("a/../../x"), std::string("..\\x"), folder + "x"}) {
+    for (const std::string& name :
+         {std::string("../x"), std::string("a/../../x"), std::string("..\\x"), folder + "x"}) {
         writeZip(zip, {{name, "evil"}, {"good", "good"}});
         EXPECT_FALSE(unpack()) << name;
         EXPECT_THAT(*files::list(folder), ElementsAre("a.zip", "out"));

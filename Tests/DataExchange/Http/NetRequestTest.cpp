@@ -51,7 +51,8 @@ protected:
         std::vector<std::string> posted;
         for (const std::string& request : server.takeRequests()) {
             if (request.starts_with("POST "))
-                posted.push_back(std::regex_replace(request.substr(5), std::regex("time=\\d{10}&auth_code=[0-9a-f]{32}"), "*"));
+                posted.push_back(
+                    std::regex_replace(request.substr(5), std::regex("time=\\d{10}&auth_code=[0-9a-f]{32}"), "*"));
         }
         return posted;
     }
@@ -90,17 +91,22 @@ TEST_F(ServerClient, EveryFormIsExactAndItsSignatureStaysOutOfTheLog)
         {[] { client().firmWarePush(); },
          "con=Firmupgrade&act=check_update&*&version_bal=&version_code=&version_cc=&type=1&is_publish=1&myself=0"},
         {[] { client().SNHttpPost("a b"); }, "con=AliasInfo&act=getBluetoothInfo&*&sn=a b"},
-        {[] { client().ZipHttpPost("1.0.0", "2.0", 2, 0); }, "con=Firmware&act=check_update&*&version=2.0&type=2&is_publish=0"},
+        {[] { client().ZipHttpPost("1.0.0", "2.0", 2, 0); },
+         "con=Firmware&act=check_update&*&version=2.0&type=2&is_publish=0"},
         {[] { client().statisticUserPlayTime(-1); }, "con=Statistics&act=statisticsData&*&pattern=-1"},
         {[] { client().updateUserLoginTime(""); }, "con=HolluxUser&act=updateTime&*&uuid="},
         {[] { client().programHallSaveData(5); }, "con=ProgramHall&act=downLoadProgram&*&service_id=5"},
-        {[&] { wrapper->sendPostRequest("tag", {"a=b&c", "d="}, server.url()); }, "con=&act=&*&a=b&c&d="},
+        {[&] {
+             wrapper->sendPostRequest("tag", {"a=b&c", "d="}, server.url());
+         },
+         "con=&act=&*&a=b&c&d="},
     };
     for (const auto& [send, form] : requests) {
         send();
         EXPECT_THAT(forms(), ElementsAre(form));
     }
-    EXPECT_THAT(log, AllOf(HasSubstr("auth_code=&"), Not(ContainsRegex("auth_code=[0-9a-f]")), Not(HasSubstr("TESTING"))));
+    EXPECT_THAT(log,
+                AllOf(HasSubstr("auth_code=&"), Not(ContainsRegex("auth_code=[0-9a-f]")), Not(HasSubstr("TESTING"))));
     // The digest of "ProgramHallcategoryTESTING".
     EXPECT_EQ(client().getWebViewOfUrl(), "e8f27782cb4e6b15e6f307a0db3379e6");
 }
@@ -146,9 +152,15 @@ TEST_F(ServerClient, BadAnswersSpareTheCachesAndPictures)
     const auto kits = files::read(kitCache);
     const auto manuals = files::read(manualCache);
     const std::function<void()> troubles[] = {
-        [&] { server.setFault({Kind::Garbage, 0, "act="}); },
-        [&] { server.setFault({Kind::Fail, 500}); },
-        [&] { server.setFault({Kind::Cut, 50}); },
+        [&] {
+            server.setFault({Kind::Garbage, 0, "act="});
+        },
+        [&] {
+            server.setFault({Kind::Fail, 500});
+        },
+        [&] {
+            server.setFault({Kind::Cut, 50});
+        },
         [&] {
             server.setFault({});
             ServerSettings::getInstance()->signingWord = "REFUSED";
