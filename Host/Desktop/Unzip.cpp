@@ -1,0 +1,43 @@
+#include "Desktop/Unzip.h"
+
+#include "Core/Log.h"
+#include "Core/MainThread.h"
+#include "DataExchange/Http/WqZipArchive.h"
+#include "Services/Files.h"
+
+#include <algorithm>
+
+namespace tumbix {
+namespace {
+
+bool moveContents(const std::string& from, const std::string& to)
+{
+    std::vector<std::string> names = files::list(from).value_or(std::vector<std::string>());
+    std::ranges::stable_partition(names, [](const std::string& name) { return name != "thumbnail.png"; });
+    return files::createFolder(to) && std::ranges::all_of(names, [&](const std::string& name) {
+               return files::remove(to + name) && files::rename(from + name, to + name);
+           });
+}
+
+void unzip(const std::string& path, const std::string& folder)
+{
+    const std::string staging = folder + ".unpacking/";
+    files::remove(staging);
+    WqZipArchive archive;
+    if (!archive.unzipOpenFile(path) || !archive.unzipFileToAndOverWrite(staging) || !moveContents(staging, folder))
+        logWarning("Could not unpack %s", path);
+    files::remove(staging);
+}
+
+} // namespace
+
+void unzipInBackground(std::string archive, std::string folder)
+{
+    if (folder.empty())
+        return;
+    if (!folder.ends_with('/'))
+        folder += '/';
+    runInBackground([archive = std::move(archive), folder = std::move(folder)] { unzip(archive, folder); });
+}
+
+} // namespace tumbix
