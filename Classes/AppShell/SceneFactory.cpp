@@ -1,6 +1,7 @@
 #include "AppShell/GameSceneManager.h"
 #include "AppShell/Home/MainScene.h"
 #include "AppShell/StartScene.h"
+#include "DataExchange/Bluetooth/BlueconnectScene.h"
 #include "Manual/ManualBuildLayer.h"
 #include "Manual/ManualChooseScene.h"
 #include "Manual/ManualPageScene.h"
@@ -26,7 +27,7 @@ constexpr SceneMaker SceneMakers[] = {
     {SceneStart, StartScene::createScene},
 
     // Link
-    // TODO(wire): SceneBlueconnect
+    {SceneBlueconnect, BlueconnectScene::createScene},
 
     // Programming
     // TODO(wire): SceneProSelect, SceneProgramming, SceneAgainst

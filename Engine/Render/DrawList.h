@@ -22,6 +22,8 @@ struct Paint {
 /// Four corners in order around the outline; two may coincide.
 using Quad = std::array<Point, 4>;
 
+Quad quadOf(const Rect& rect, const Transform& transform = {});
+
 struct DrawBatches;
 
 /// One frame's drawing, back to front, batched for the renderer. What lies outside the visible area or the

@@ -5,12 +5,6 @@
 
 namespace tumbix {
 
-Quad quadOf(const Rect& rect, const Transform& transform)
-{
-    return {transform.apply(rect.origin()), transform.apply(Point{rect.right(), rect.y}),
-            transform.apply(Point{rect.right(), rect.top()}), transform.apply(Point{rect.x, rect.top()})};
-}
-
 namespace transitions {
 namespace {
 

@@ -7,8 +7,6 @@
 
 namespace tumbix {
 
-Quad quadOf(const Rect& rect, const Transform& transform = {});
-
 /// One drawing of one of the two scenes of a switch.
 struct ScenePass {
     bool incoming = false;

@@ -6,7 +6,6 @@
 namespace tumbix::audio {
 
 void openDevice();
-void closeDevice();
 
 /// Returns an identifier for `stopEffect`, or -1 when nothing plays.
 int playEffect(const std::string& path, bool loop = false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Services/HttpClient.h"
 #include "Widgets/ListView.h"
 
 namespace tumbix {
@@ -27,8 +28,7 @@ private:
     std::function<bool(const std::string&)> shouldLoad_;
     PageCallback loaded_;
     PageCallback failed_;
-    /// Ends the request under way when it is replaced or the view goes.
-    std::shared_ptr<void> request_;
+    RequestHandle request_;
 };
 
 } // namespace tumbix

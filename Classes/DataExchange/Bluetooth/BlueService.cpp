@@ -1,0 +1,254 @@
+#include "DataExchange/Bluetooth/BlueService.h"
+
+#include "AppShell/GlobalFunction.h"
+#include "Core/MainThread.h"
+#include "DataExchange/Bluetooth/BlueDataManager.h"
+#include "DataExchange/Bluetooth/BlueconnectScene.h"
+#include "DataExchange/Bluetooth/SensorTool.h"
+#include "Scene/Stage.h"
+
+namespace tumbix {
+namespace {
+
+enum Characteristic { NoWriter = -2, NoReader = -1, Services = 0, Reader = 1, Writer = 2 };
+
+constexpr int ReconnectZ = 1000;
+
+int directed(int value, bool reverse)
+{
+    return reverse ? 256 - value : value;
+}
+
+} // namespace
+
+void BlueService::disconnect()
+{
+    if ((!IsConnected_ && !IsShakeHands_) || IsDisConnecting_)
+        return;
+    IsDisConnecting_ = true;
+    DisconnectState_ = DisconnectByApp;
+    SensorTool::getInstance()->clearSensor();
+    plugin.disconnect();
+    CurStatusOfBluetooth_ = BluetoothDisconnected;
+}
+
+void BlueService::bluetoothClose()
+{
+    plugin.bluetoothClose();
+    IsConnected_ = false;
+}
+
+void BlueService::resetVariable()
+{
+    IsDisConnecting_ = IsConnected_ = IsShakeHands_ = CanWrite_ = CanRead_ = false;
+    SensorTool::getInstance()->clearSensor();
+    clearAllVecBYTE();
+    assembler_.reset();
+    SwitchNum_ = FirmwareRusult_ = -1;
+    TimeoutHanglling_ = 6;
+    silence_ = 0;
+
+    BlueDataManager& data = blueData();
+    data.clearAllVecBYTE();
+    data.setVersionFirmStrCC("");
+    data.setVersionFirmStrVoice("");
+    data.setVersionFirmStrBalance("");
+    data.ManagerresetVariable();
+}
+
+void BlueService::foundedDeviceChanged(const std::string& device)
+{
+    raiseEvent("blueNameEvent", device);
+}
+
+void BlueService::deviceConnected(const std::string& /*name*/, const std::string& /*address*/)
+{
+    IsConnected_ = true;
+    raiseEvent("deviceConnected");
+}
+
+void BlueService::didDiscoverCharacteristicsForService(int type)
+{
+    logDebug("didDiscoverCharacteristicsForService type = %d", type);
+    switch (type) {
+    case Services: raiseEvent("dataInterWork"); break;
+    case Reader: CanRead_ = true; break;
+    case Writer: CanWrite_ = true; break;
+    case NoReader:
+    case NoWriter:
+        CanRead_ = CanWrite_ = false;
+        disconnect();
+        break;
+    default: break;
+    }
+}
+
+void BlueService::bytesReceived(const Frame& chunk)
+{
+    const auto frame = assembler_.add(chunk);
+    if (!frame)
+        return;
+    silence_ = 0;
+    if (!IsShakeHands_) {
+        IsConnected_ = IsShakeHands_ = true;
+        deviceShakeHandle();
+    }
+    blueData().replyDataCheck(*frame);
+}
+
+void BlueService::deviceShakeHandle()
+{
+    DisconnectState_ = DisconnectUnasked;
+    raiseEvent("deviceShakeHandle");
+}
+
+void BlueService::deviceDisconnected()
+{
+    blueData().stopCheckBlueOff();
+    raiseEvent("deviceDisconnected");
+    deviceConnectedShow();
+    resetVariable();
+}
+
+void BlueService::deviceConnectedShow() const
+{
+    if (DisconnectState_ == DisconnectUnasked)
+        postToMainThread([] { BlueconnectScene::offer(*stage().scene(), ReconnectZ, ReconnectZ); });
+}
+
+bool BlueService::mayWrite() const
+{
+    // Asking lets the phone tell the user when Bluetooth is off.
+    if (!IsConnected_)
+        plugin.isBluetoothEnable();
+    return IsConnected_;
+}
+
+void BlueService::sendBytes(const Frame& frame)
+{
+    if (!mayWrite())
+        return;
+    GlobalFunction::logByte(frame);
+    plugin.sendBytes(frame);
+    raiseEvent("sendData", std::span<const uint8_t>(frame));
+}
+
+void BlueService::sendBytes(const uint8_t* bytes, size_t count)
+{
+    if (!mayWrite())
+        return;
+    logDebug("send printByteArray str=%s", bytesAsText({bytes, count}, "%02x "));
+    plugin.sendBytes(bytes, count);
+    raiseEvent("sendData", std::span(bytes, count));
+}
+
+bool BlueService::beginCommand() const
+{
+    if (IsShakeHands_)
+        blueData().setSendType(SendSingle);
+    return IsShakeHands_;
+}
+
+void BlueService::command(const ZUCommand& command)
+{
+    if (beginCommand())
+        sendZUCommand(command);
+}
+
+void BlueService::volumeCallfunc(int volume)
+{
+    if (beginCommand() && pending_.empty())
+        sendZUCommand(ZUVolumeCommand(volume));
+}
+
+void BlueService::QueryCallfunc(int registerId)
+{
+    if (IsShakeHands_)
+        sendZUCommand(ZUSensorStateRequestCommand(registerId, 0, 1));
+}
+
+void BlueService::moveAllStop(int a, int b)
+{
+    // A move left waiting would go out after the stop and drive the robot on.
+    clearAllVecBYTE();
+    command(ZURockerCommand(a, b));
+}
+
+void BlueService::move(int a, int b, bool reverseA, bool reverseB)
+{
+    if (beginCommand())
+        replacePendingMove(MoveMessage_.emplace(directed(a, reverseA), directed(b, reverseB)));
+}
+
+void BlueService::moveABCD(int a, int b, int c, int d, bool reverseA, bool reverseB, bool reverseC, bool reverseD)
+{
+    if (beginCommand()) {
+        replacePendingMove(MoveMessageABCD_.emplace(directed(a, reverseA), directed(b, reverseB), directed(c, reverseC),
+                                                    directed(d, reverseD)));
+    }
+}
+
+void BlueService::replacePendingMove(const ZUCommand& move)
+{
+    IsRobotMove_ = true;
+    if (!pending_.empty())
+        pending_.pop_front();
+    pending_.push_front(move);
+}
+
+void BlueService::singleEMMove(int port, int speed, int value)
+{
+    if (beginCommand())
+        pending_.push_back(ZUMotorCubeCommand(port, std::clamp(speed, -127, 127) + 128, value));
+}
+
+void BlueService::sendPendingCommand()
+{
+    IsRobotMove_ = false;
+    MoveMessage_.reset();
+    if (pending_.empty())
+        return;
+    const Frame frame = pending_.front().toByteArray();
+    pending_.pop_front();
+    GlobalFunction::logByte(frame);
+    plugin.sendBytes(frame);
+}
+
+void BlueService::clearAllVecBYTE()
+{
+    pending_.clear();
+    IsRobotMove_ = false;
+    MoveMessage_.reset();
+}
+
+void BlueService::unzip(const std::string& archive, const std::string& folder)
+{
+    files::createFolder(folder);
+    plugin.unzip(archive, folder);
+}
+
+void BlueService::updateVersion(const std::string& address)
+{
+    logDebug("app版本更新");
+    plugin.downloadVersion(address);
+}
+
+void BlueService::openCamera(const std::string& name, std::function<void(bool)> taken)
+{
+    plugin.openCamera(name);
+    cameraCallback_ = std::move(taken);
+}
+
+void BlueService::cameraCallback(const std::string& path) const
+{
+    if (cameraCallback_)
+        cameraCallback_(!path.empty());
+}
+
+void BlueService::blueUpdate(float seconds)
+{
+    if (IsShakeHands_)
+        silence_ = silence_ + seconds >= TimeoutHanglling_ ? 0 : silence_ + seconds;
+}
+
+} // namespace tumbix

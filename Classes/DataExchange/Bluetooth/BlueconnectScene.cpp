@@ -1,0 +1,175 @@
+#include "DataExchange/Bluetooth/BlueconnectScene.h"
+
+#include "AppShell/AdaptUIManager.h"
+#include "AppShell/ConfigDataManager.h"
+#include "AppShell/CultrureService.h"
+#include "AppShell/GameSceneManager.h"
+#include "AppShell/GlobalFunction.h"
+#include "AppShell/PopMenu.h"
+#include "DataExchange/Bluetooth/BlueService.h"
+
+namespace tumbix {
+namespace {
+
+constexpr int Lights = 6;
+constexpr int LightActionTag = 101;
+constexpr float FlashSeconds = 1.F / 6;
+
+} // namespace
+
+BlueconnectScene::BlueconnectScene(bool overlay) : IsBlueconnectLayer_(overlay)
+{
+    initUI();
+}
+
+void BlueconnectScene::offer(Node& parent, int promptZ, int overlayZ, const std::string& textKey)
+{
+    const auto open = [&parent, overlayZ] { parent.addChild(make<BlueconnectScene>(), overlayZ); };
+    parent.addChild(PopMenu::question(textKey, open), promptZ);
+}
+
+void BlueconnectScene::initUI()
+{
+    // The key must not also act on the screen behind an overlay.
+    addKeyListener([this](KeyEvent& key) {
+        key.stopped = key.code == BackKey;
+        if (key.stopped && key.released)
+            close();
+    });
+    addChild(make<LayerMask>());
+    auto* background = addChild(make<Sprite>(skinPath("Texture/bg.png")), -2);
+    background->setAnchor({});
+    Node* root = addChild(GlobalFunction::loadLocalisedLayout("Scene/bluetoothScene/bluetoothScene.xml"));
+
+    panel_ = root->require("blueBg");
+    showState(Searching, "Not connected");
+    panel_->require<Button>("Button_1")->onClick([this] { close(); });
+    root->require<Button>("Button_3")->onClick([this] { close(); });
+    refreshButton_ = panel_->require<Button>("Button_2");
+    refreshButton_->onClick([this] { searchAgain(); });
+
+    AdaptUIManager::fitAndCenter(root);
+    AdaptUIManager::setFillScreen(background);
+}
+
+void BlueconnectScene::showState(State state, const std::string& textKey)
+{
+    for (const State group : {Idle, Searching, Connecting, Connected})
+        panel_->require(formatText("Node_%d", int(group)))->setVisible(group == state);
+    panel_->require<Label>("Text_1")->setText(tr(textKey));
+}
+
+void BlueconnectScene::onTransitionFinished()
+{
+    blueService().enableBluetooth();
+    blueService().resetVariable();
+    listen("deviceShakeHandle", [this](const Event&) { Application_eventDeviceShakeHandleCallfunc(); });
+    refreshCallback();
+}
+
+void BlueconnectScene::refreshCallback()
+{
+    showState(Searching, "searching");
+    Node* spinner = panel_->require("Image_3");
+    spinner->setRotation(0);
+    spinner->stopAllActions();
+    spinner->run(actions::forever(actions::rotateBy(1, 90)));
+    blueService().enableBluetooth();
+    if (!std::exchange(IsOnclick_, false))
+        return;
+
+    if (!touchGuard_)
+        touchGuard_ = addChild(make<LayerMask>(), 200);
+    touchGuard_->setBgOpacity(0);
+    blueService().disconnect();
+    timers().once("scan", 0.1F, [this] {
+        blueService().scan();
+        std::exchange(touchGuard_, nullptr)->removeFromParent();
+    });
+}
+
+void BlueconnectScene::searchAgain()
+{
+    IsOnclick_ = true;
+    blueService().stopScan();
+    stopAllActions();
+    refreshCallback();
+    stopLightAction();
+    setRefreshEnabled(false);
+    timers().once("refeshAble", 2, [this] { setRefreshEnabled(true); });
+}
+
+void BlueconnectScene::setRefreshEnabled(bool enabled)
+{
+    refreshButton_->setEnabled(enabled);
+    GlobalFunction::setNodeGLProgramColor(refreshButton_, enabled ? MyGLProgram::ColorNormal : MyGLProgram::ColorGrey,
+                                          true);
+}
+
+void BlueconnectScene::Application_eventDeviceShakeHandleCallfunc()
+{
+    const auto showConnecting = [this] {
+        showState(Connecting, "Connecting");
+        addAction();
+    };
+    run(actions::sequence({actions::after(0.1F, showConnecting), actions::after(2, [this] { finishConnecting(); })}));
+}
+
+void BlueconnectScene::finishConnecting()
+{
+    if (!blueService().getIsShakeHands()) {
+        searchAgain();
+        return;
+    }
+    showState(Connected, "connected");
+    if (IsBlueconnectLayer_)
+        removeFromParent();
+    else
+        goForward(SceneMain);
+}
+
+Node* BlueconnectScene::light(int index) const
+{
+    return panel_->require(formatText("Sprite_%d", index + 1));
+}
+
+void BlueconnectScene::addAction()
+{
+    using namespace actions;
+    for (int i = 0; i < Lights; ++i) {
+        const Action again = i == Lights - 1 ? call([this] { addAction(); }) : Action();
+        light(i)->run(sequence({delay(2 * FlashSeconds * static_cast<float>(i)), fadeTo(0, 255), delay(FlashSeconds),
+                                fadeTo(0, 51), delay(FlashSeconds), again}),
+                      LightActionTag);
+    }
+}
+
+void BlueconnectScene::stopLightAction()
+{
+    for (int i = 0; i < Lights; ++i)
+        light(i)->stopAllActions();
+}
+
+void BlueconnectScene::close()
+{
+    // A scan that has not started yet must not start behind the user's back.
+    timers().cancel("scan");
+    stopAllActions();
+    blueService().stopScan();
+    blueService().disconnect();
+    blueService().setIsConnected(false);
+    blueService().setIsShakeHands(false);
+    if (IsBlueconnectLayer_)
+        removeFromParent();
+    else
+        goBack();
+}
+
+void BlueconnectScene::updateOnce()
+{
+    goForward(SceneMain);
+    blueService().stopScan();
+    blueService().disconnect();
+}
+
+} // namespace tumbix

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "AppShell/LayerMask.h"
+#include "AppShell/Property.h"
+#include "Widgets/Button.h"
+
+namespace tumbix {
+
+/// Looks for the controller and shows the link coming up: as a scene of its own, or as an overlay that removes itself.
+class BlueconnectScene : public Layer {
+public:
+    explicit BlueconnectScene(bool overlay = true);
+    static Ref<Scene> createScene() { return makeSceneWith<BlueconnectScene>(false); }
+
+    /// Tells the user that the robot is not connected. "Yes" opens the overlay on `parent`.
+    static void offer(Node& parent, int promptZ, int overlayZ, const std::string& textKey = "Bluetooth not connected");
+
+    /// Gives up: goes home and ends the scan and the link.
+    static void updateOnce();
+
+    PROPERTY(bool, IsBlueconnectLayer);
+    /// The next refresh also restarts the scan.
+    PROPERTY(bool, IsOnclick) = true;
+
+protected:
+    void onTransitionFinished() override;
+
+private:
+    enum State { Idle = 1, Searching, Connecting, Connected };
+
+    void initUI();
+    void showState(State state, const std::string& textKey);
+    void refreshCallback();
+    void searchAgain();
+    void setRefreshEnabled(bool enabled);
+    void Application_eventDeviceShakeHandleCallfunc();
+    void finishConnecting();
+    void addAction();
+    void stopLightAction();
+    Node* light(int index) const;
+    void close();
+
+    Node* panel_ = nullptr;
+    Button* refreshButton_ = nullptr;
+    /// Takes every touch until the scan starts.
+    LayerMask* touchGuard_ = nullptr;
+};
+
+} // namespace tumbix

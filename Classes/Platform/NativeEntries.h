@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+/// What the phone reports to the app.
+namespace tumbix::native {
+
+// On the main thread only.
+void foundedDeviceChanged(const std::string& device);
+void deviceConnected(const std::string& name, const std::string& address);
+void didDiscoverCharacteristicsForService(int type);
+void showDialog(const std::string& version, const std::string& content, const std::string& address);
+
+// On any thread; the work is handed to the main thread in order.
+
+/// A chunk under 20 bytes is dropped; of a longer one the first 20 count.
+void bytesReceived(std::span<const uint8_t> chunk);
+void deviceDisconnected();
+
+} // namespace tumbix::native

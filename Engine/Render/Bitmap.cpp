@@ -1,0 +1,146 @@
+#include "Render/Bitmap.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+
+namespace tumbix {
+namespace {
+
+constexpr int Channels = 4;
+constexpr uint32_t LargestSide = 8192;
+constexpr uint32_t SingleDensityPixelsPerMetre = 1000;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+uint32_t readBigEndian(std::istream& file, int bytes)
+{
+    uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value = value << 8 | static_cast<uint8_t>(file.get());
+    return value;
+}
+
+std::optional<PictureHeader> checked(const std::istream& file, uint32_t width, uint32_t height, bool singleDensity)
+{
+    if (!file || width == 0 || height == 0 || width > LargestSide || height > LargestSide)
+        return std::nullopt;
+    return PictureHeader{static_cast<int>(width), static_cast<int>(height), singleDensity};
+}
+
+std::optional<PictureHeader> readPngHeader(std::istream& file)
+{
+    constexpr int SizeOffset = 16;
+    constexpr int SecondChunkOffset = 33;
+    constexpr uint32_t DensityChunk = 0x70485973; // "pHYs"
+    constexpr uint32_t DataChunk = 0x49444154;    // "IDAT"
+    constexpr int ChecksumBytes = 4;
+
+    file.seekg(SizeOffset);
+    const uint32_t width = readBigEndian(file, 4);
+    const uint32_t height = readBigEndian(file, 4);
+    file.seekg(SecondChunkOffset);
+    while (file) {
+        const std::streamoff length = readBigEndian(file, 4);
+        const uint32_t kind = readBigEndian(file, 4);
+        if (kind == DensityChunk || kind == DataChunk)
+            return checked(file, width, height,
+                           kind == DensityChunk && readBigEndian(file, 4) == SingleDensityPixelsPerMetre);
+        file.seekg(length + ChecksumBytes, std::ios::cur);
+    }
+    return std::nullopt;
+}
+
+std::optional<PictureHeader> readJpegHeader(std::istream& file)
+{
+    while (file) {
+        const uint32_t marker = readBigEndian(file, 2);
+        const std::streamoff length = readBigEndian(file, 2);
+        const bool startsFrame = marker >= 0xFFC0 && marker <= 0xFFC2;
+        if (startsFrame) {
+            file.ignore(); // The sample precision.
+            const uint32_t height = readBigEndian(file, 2);
+            return checked(file, readBigEndian(file, 2), height, false);
+        }
+        file.seekg(std::max<std::streamoff>(length - 2, 0), std::ios::cur);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool Bitmap::isOpaque() const
+{
+    for (size_t alpha = Channels - 1; alpha < pixels.size(); alpha += Channels) {
+        if (pixels[alpha] != 255)
+            return false;
+    }
+    return true;
+}
+
+Bitmap Bitmap::halved() const
+{
+    Bitmap half{(width + 1) / 2, (height + 1) / 2};
+    half.pixels.resize(size_t(half.width) * half.height * Channels);
+    uint8_t* out = half.pixels.data();
+    const size_t stride = size_t(width) * Channels;
+    for (int y = 0; y < height; y += 2) {
+        const uint8_t* upper = pixels.data() + y * stride;
+        const uint8_t* lower = y + 1 < height ? upper + stride : upper;
+        for (int x = 0; x < width; x += 2) {
+            const int right = x + 1 < width ? Channels : 0;
+            for (int at = x * Channels; at < (x + 1) * Channels; ++at)
+                *out++ = static_cast<uint8_t>((upper[at] + upper[at + right] + lower[at] + lower[at + right] + 2) / 4);
+        }
+    }
+    return half;
+}
+
+std::optional<PictureHeader> readPictureHeader(const std::string& path)
+{
+    constexpr uint32_t PngStart = 0x8950;
+    constexpr uint32_t JpegStart = 0xFFD8;
+    std::ifstream file(path, std::ios::binary);
+    switch (readBigEndian(file, 2)) {
+    case PngStart: return readPngHeader(file);
+    case JpegStart: return readJpegHeader(file);
+    default: return std::nullopt;
+    }
+}
+
+std::optional<Bitmap> loadBitmap(const std::string& path)
+{
+    // The library sets its decoders up on first use, which must not happen on two threads at once.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    Surface surface(readPictureHeader(path) ? IMG_Load(path.c_str()) : nullptr, SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface)
+        return std::nullopt;
+
+    Bitmap bitmap{surface->w, surface->h};
+    bitmap.pixels.resize(size_t(bitmap.width) * bitmap.height * Channels);
+    uint8_t* out = bitmap.pixels.data();
+    for (ptrdiff_t y = 0; y < bitmap.height; ++y) {
+        const auto* in = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < bitmap.width; ++x, in += Channels) {
+            for (int channel = 0; channel < 3; ++channel)
+                *out++ = static_cast<uint8_t>((in[channel] * in[3] + 127) / 255);
+            *out++ = in[3];
+        }
+    }
+    return bitmap;
+}
+
+bool saveBitmap(const Bitmap& bitmap, const std::string& path)
+{
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.pixels.data()), bitmap.width,
+                                                             bitmap.height, 32, bitmap.width * Channels,
+                                                             SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+} // namespace tumbix

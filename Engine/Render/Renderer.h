@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Render/Bitmap.h"
+#include "Render/DrawList.h"
+
+namespace tumbix {
+
+/// Puts draw lists on the screen.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    /// Fills `viewport` (pixels, from the bottom left) with the list's visible area, and the rest with black.
+    virtual void render(const DrawList& list, const Rect& viewport) = 0;
+    /// Waits until what has been rendered is complete.
+    virtual void finish() = 0;
+    virtual Bitmap readPixels(int width, int height) = 0;
+};
+
+/// For the OpenGL ES 2 context that is current, which needs a stencil buffer and must outlive the renderer.
+std::unique_ptr<Renderer> makeGlesRenderer();
+
+} // namespace tumbix

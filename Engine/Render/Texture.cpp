@@ -1,0 +1,78 @@
+#include "Render/Texture.h"
+
+#include "Core/MainThread.h"
+#include "Render/Shader.h"
+#include "Render/TextureData.h"
+#include "Services/Files.h"
+
+#include <map>
+
+namespace tumbix {
+
+Bitmap TextureData::takeBitmap(int level)
+{
+    std::optional<Bitmap> bitmap = decoded ? std::exchange(decoded, std::nullopt) : loadBitmap(file);
+    if (!bitmap) {
+        files::reportBadAsset(name);
+        return {1, 1, {0, 0, 0, 0}};
+    }
+    for (int i = 0; i < level; ++i)
+        bitmap = bitmap->halved();
+    return std::move(*bitmap);
+}
+
+Texture::Texture(std::unique_ptr<TextureData> data) : data_(std::move(data)) {}
+
+Texture::~Texture() = default;
+
+Size Texture::size() const
+{
+    return data_->size;
+}
+
+Ref<Texture> TextureCache::get(const std::string& path)
+{
+    if (const auto found = textures_.find(path); found != textures_.end())
+        return found->second;
+    const std::string file = files::resolve(path);
+    const auto header = readPictureHeader(file);
+    if (!header) {
+        files::reportBadAsset(path);
+        return nullptr;
+    }
+    const float density = file.starts_with(files::resourceFolder()) && !header->singleDensity ? 2 : 1;
+    const Size size{static_cast<float>(header->width) / density, static_cast<float>(header->height) / density};
+    return textures_[path] = make<Texture>(std::make_unique<TextureData>(TextureData{path, file, size, density}));
+}
+
+void TextureCache::load(const std::string& path, std::function<void(Ref<Texture>)> done)
+{
+    const auto bitmap = std::make_shared<std::optional<Bitmap>>();
+    runInBackground([bitmap, file = files::resolve(path)] { *bitmap = loadBitmap(file); },
+                    [bitmap, path, done = std::move(done)] {
+                        const Ref<Texture> texture = *bitmap ? getInstance()->get(path) : nullptr;
+                        if (texture)
+                            texture->data().decoded = std::move(*bitmap);
+                        else
+                            files::reportBadAsset(path);
+                        done(texture);
+                    });
+}
+
+void TextureCache::remove(const std::string& path)
+{
+    textures_.erase(path);
+}
+
+void TextureCache::removeUnused()
+{
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+const Shader* Shader::get(const std::string& vertexPath, const std::string& fragmentPath)
+{
+    static std::map<std::pair<std::string, std::string>, Shader> shaders;
+    return &shaders.try_emplace({vertexPath, fragmentPath}, Shader{vertexPath, fragmentPath}).first->second;
+}
+
+} // namespace tumbix

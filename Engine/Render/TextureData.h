@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Core/Geometry.h"
+#include "Render/Bitmap.h"
+
+#include <array>
+#include <memory>
+
+namespace tumbix {
+
+/// A renderer's copy of some pixels. It is lost when its renderer goes.
+class Upload {
+public:
+    virtual ~Upload() = default;
+    virtual bool isLost() const = 0;
+};
+
+/// A picture drawn small uses a copy that has been halved so many times: cheaper than mipmaps in software.
+inline constexpr int DetailLevels = 4;
+
+struct TextureData {
+    /// As it was asked for, and as it was found.
+    std::string name;
+    std::string file;
+    Size size;
+    float pixelsPerUnit = 1;
+    /// Decoded ahead of the first drawing, which takes it.
+    std::optional<Bitmap> decoded;
+    std::array<std::unique_ptr<Upload>, DetailLevels> uploads;
+
+    /// Transparent, and reported, when the file turns out to be damaged.
+    Bitmap takeBitmap(int level);
+};
+
+} // namespace tumbix
