@@ -7,6 +7,7 @@
 #include "AppShell/GlobalFunction.h"
 #include "AppShell/PopMenu.h"
 #include "Core/Log.h"
+#include "DataExchange/Bluetooth/BlueService.h"
 #include "DataExchange/Http/ManualFiles.h"
 #include "DataExchange/Http/NetRequest.h"
 #include "Manual/CataloguePicture.h"
@@ -34,7 +35,7 @@ bool isOffline()
 
 void showFailureToast()
 {
-    // TODO(wire): BlueService showToast
+    blueService().showToast(tr("Network connection failed"));
 }
 
 std::string flagOf(int manualId)
@@ -176,7 +177,7 @@ void DownloaderBuild::onTaskProgress(float percent)
 
 void DownloaderBuild::onFileTaskSuccess()
 {
-    // TODO(wire): BlueService unzip
+    blueService().unzip(zipPath_, subDirector_);
     if (files::exists(thumbnailPath())) {
         changeCurStaues(DownDownloaded);
         return;

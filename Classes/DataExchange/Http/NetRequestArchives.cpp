@@ -1,10 +1,10 @@
 #include "DataExchange/Http/NetRequest.h"
 
-#include "AppShell/AppUpdate.h"
 #include "AppShell/ConfigDataManager.h"
 #include "AppShell/Json.h"
 #include "Core/Log.h"
 #include "Core/MainThread.h"
+#include "DataExchange/Bluetooth/BlueDataManager.h"
 #include "DataExchange/Http/SignedForm.h"
 #include "DataExchange/Http/WqZipArchive.h"
 #include "Services/Files.h"
@@ -49,7 +49,7 @@ bool isVersion(const std::string& text)
 
 bool isNewer(const std::string& version, const std::string& than)
 {
-    return isVersion(version) && AppUpdate::compareString(than, version);
+    return isVersion(version) && BlueDataManager::isUpdateCompareV(than, version);
 }
 
 /// Empty when there are not that many pieces that are not empty.

@@ -1,6 +1,7 @@
 #include "DataExchange/Http/NetRequest.h"
 
 #include "AppShell/ConfigDataManager.h"
+#include "DataExchange/Bluetooth/BlueDataManager.h"
 #include "DataExchange/Http/ApiAnswer.h"
 #include "DataExchange/Http/ServerSettings.h"
 #include "DataExchange/Http/SignedForm.h"
@@ -117,12 +118,14 @@ std::string NetRequest::prepareFirmwareFolder()
 
 void NetRequest::firmWarePush()
 {
-    // TODO(wire): the controller's three versions
-    postToFormalUrl({"Firmupgrade",
-                     "check_update",
-                     {"version_bal=", "version_code=", "version_cc=", "type=1",
-                      formatText("is_publish=%d", VersionDivision), formatText("myself=%d", userType)}},
-                    FirmwareOfferTag);
+    const BlueDataManager& controller = blueData();
+    postToFormalUrl(
+        {"Firmupgrade",
+         "check_update",
+         {"version_bal=" + controller.getVersionFirmStrBalance(), "version_code=" + controller.getVersionFirmStrVoice(),
+          "version_cc=" + controller.getVersionFirmStrCC(), "type=1", formatText("is_publish=%d", VersionDivision),
+          formatText("myself=%d", userType)}},
+        FirmwareOfferTag);
 }
 
 void NetRequest::firmWarePushResponseFunc(const HttpResponse& response)

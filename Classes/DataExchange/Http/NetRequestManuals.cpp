@@ -1,6 +1,7 @@
 #include "DataExchange/Http/NetRequest.h"
 
 #include "Core/Log.h"
+#include "DataExchange/Bluetooth/BlueService.h"
 #include "DataExchange/Http/ManualFiles.h"
 #include "Manual/DownloaderBuild.h"
 #include "Render/Texture.h"
@@ -42,7 +43,8 @@ void NetRequest::onManualDownloaded(const DownloadTask& task)
     if (DownloaderBuild* cell = cellOf(task)) {
         cell->onFileTaskSuccess();
     } else {
-        // TODO(wire): BlueService unzip into both caches
+        for (const std::string& cache : {manuals::manualCache(), manuals::kitCache()})
+            blueService().unzip(task.storagePath, manuals::pageFolder(cache, parseInteger(task.identifier)));
     }
     Settings::getInstance()->setString(manuals::versionKey(task.identifier), getSerVionForType(task.identifier));
 }
