@@ -1,0 +1,5 @@
+package com.tumbix.app.utils;
+
+public final class SDKCommonUtils {
+    public static boolean isLocationEnable() { return true; }
+}
