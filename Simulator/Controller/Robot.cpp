@@ -1,0 +1,173 @@
+#include "Controller/Robot.h"
+
+#include <algorithm>
+
+namespace sim {
+namespace {
+
+enum Kind : PacketKind {
+    RequestData = 0x010200,
+    ModeReport = 0x010401,
+    ModeSwitch = 0x010500,
+    ModeAnswer = 0x010501,
+    Versions = 0x010600,
+    SoundVersion = 0x010601,
+    Joystick = 0x020200,
+    SetVolume = 0x020300,
+    SetOffline = 0x020302,
+    SetDriveMode = 0x020501,
+    FactoryRestore = 0x020502,
+    SensorState = 0x020600,
+    SensorQuery = 0x020601,
+    SetSlave = 0x030300,
+    SensorAnnounced = 0x050000,
+    SensorRemoved = 0x050300,
+};
+
+constexpr int BatteryRegister = 200;
+constexpr int TransferMode = 2;
+constexpr Version MainVersion{1, 3, 0};
+constexpr Version ModuleVersion{1, 2, 0};
+
+constexpr double TickSeconds = 0.001;
+constexpr int RequestTicks = 20;
+constexpr int ReadingTicks = 200;
+constexpr int BatteryTicks = 1000;
+
+} // namespace
+
+void Robot::connect()
+{
+    connected_ = true;
+    ticks_ = 0;
+    outbox_.clear();
+    body_.trace.emplace_back("connected");
+    reportMode();
+    const int low = ModuleVersion.lowByte();
+    const int high = ModuleVersion.highByte();
+    send(Versions, {0, 0, MainVersion.lowByte(), MainVersion.highByte(), 0, 0, low, high, 0, 0, low, high});
+    send(SoundVersion, {0, 0, low, high});
+    for (const AttachedSensor& sensor : body_.sensors)
+        announce(sensor);
+}
+
+void Robot::disconnect()
+{
+    if (!std::exchange(connected_, false))
+        return;
+    outbox_.clear();
+    body_.trace.emplace_back("disconnected");
+    body_.stopMotors();
+}
+
+void Robot::receive(const Packet& packet)
+{
+    checkPacket(packet);
+    switch (const PacketKind kind = kindOf(packet)) {
+    case ModeSwitch: switchMode(packet[4]); break;
+    case Joystick: steer(packet); break;
+    case SensorQuery: body_.trace.push_back(joined("sensor ", int(packet[4]), " blinks")); break;
+    default: changeSetting(kind, packet);
+    }
+}
+
+void Robot::switchMode(int mode)
+{
+    if (std::exchange(mode_, mode) != mode) {
+        body_.trace.push_back(joined("mode ", mode));
+        body_.stopMotors();
+    }
+    send(ModeAnswer, {mode, mode == TransferMode});
+}
+
+void Robot::changeSetting(PacketKind kind, const Packet& packet)
+{
+    switch (kind) {
+    case SetVolume: body_.trace.push_back(joined("volume ", settings_.volume = packet[4])); break;
+    case SetOffline: body_.trace.push_back(joined("offline ", settings_.offline = packet[4] != 0)); break;
+    case SetDriveMode: body_.trace.push_back(joined("drive mode ", settings_.driveMode = packet[4])); break;
+    case SetSlave: body_.trace.push_back(joined("slave ", settings_.slave = packet[5] != 0)); break;
+    case FactoryRestore:
+        settings_ = {};
+        body_.trace.emplace_back("factory restore");
+        break;
+    default: throw RobotFault(joined("a frame of the unknown kind ", std::hex, kind));
+    }
+    reportMode();
+}
+
+void Robot::steer(const Packet& packet)
+{
+    // A motor's byte is 128 less its speed. The two-motor frame leaves the bytes of C and D at 0: at rest.
+    constexpr std::array<size_t, 4> MotorBytes{4, 6, 9, 10};
+    for (size_t port = 0; port < MotorBytes.size(); ++port)
+        body_.drive(port, packet[MotorBytes[port]] == 0 ? 0 : 128 - packet[MotorBytes[port]]);
+}
+
+void Robot::advance(double seconds)
+{
+    for (sinceTick_ += seconds; sinceTick_ >= TickSeconds; sinceTick_ -= TickSeconds)
+        tick();
+}
+
+void Robot::tick()
+{
+    body_.advance(TickSeconds);
+    if (!connected_ || held_)
+        return;
+    if (ticks_ % BatteryTicks == 0)
+        send(SensorState, {BatteryRegister, 0, 0, 0, body_.battery >> 8, body_.battery});
+    ++ticks_;
+    if (ticks_ % RequestTicks == 0)
+        send(RequestData);
+    for (const AttachedSensor& sensor : body_.sensors) {
+        if (ticks_ % ReadingTicks == sensor.id * 5 % ReadingTicks)
+            reportReadings(sensor);
+    }
+}
+
+std::vector<Packet> Robot::takePackets()
+{
+    return held_ ? std::vector<Packet>() : std::exchange(outbox_, {});
+}
+
+void Robot::attach(int id, int type)
+{
+    std::erase_if(body_.sensors, [=](const AttachedSensor& sensor) { return sensor.id == id; });
+    announce(body_.sensors.emplace_back(AttachedSensor{id, type, nextSerial_++}));
+}
+
+void Robot::detach(int id)
+{
+    if (std::erase_if(body_.sensors, [=](const AttachedSensor& sensor) { return sensor.id == id; }) > 0)
+        send(SensorRemoved, {id});
+}
+
+void Robot::send(PacketKind kind, std::initializer_list<int> payload)
+{
+    if (connected_)
+        outbox_.push_back(makePacket(kind, payload));
+}
+
+void Robot::reportMode()
+{
+    constexpr int OfflineAndStopped = 2;
+    send(ModeReport, {mode_, settings_.volume, settings_.driveMode, 0, settings_.offline ? OfflineAndStopped : 0, settings_.slave});
+}
+
+void Robot::announce(const AttachedSensor& sensor)
+{
+    send(SensorAnnounced, {sensor.id, sensor.type, 0x7B, 0, 0, sensor.serial >> 8, sensor.serial, 0, 0, 0,
+                           sensor.version.lowByte(), sensor.version.highByte()});
+}
+
+void Robot::reportReadings(const AttachedSensor& sensor)
+{
+    for (const int item : sensor.items()) {
+        const Hundredths value = sensor.read(item, body_.time);
+        const auto whole = static_cast<int>(value / 100);
+        send(SensorState, {sensor.id, whole >> 8, whole, static_cast<int>(value % 100), 0, 0, 0, item});
+    }
+}
+
+} // namespace sim
