@@ -25,7 +25,9 @@ enum Kind : PacketKind {
 };
 
 constexpr int BatteryRegister = 200;
+constexpr int IdleMode = 1;
 constexpr int TransferMode = 2;
+constexpr int ProgramMode = 12;
 constexpr Version MainVersion{1, 3, 0};
 constexpr Version ModuleVersion{1, 2, 0};
 
@@ -57,15 +59,20 @@ void Robot::disconnect()
         return;
     outbox_.clear();
     body_.trace.emplace_back("disconnected");
-    body_.stopMotors();
+    runner_.abandonDownload();
+    if (!runsOffline())
+        runner_.stop();
 }
 
 void Robot::receive(const Packet& packet)
 {
     checkPacket(packet);
+    if (Download::isPartOfOne(packet))
+        return runner_.receive(packet);
     switch (const PacketKind kind = kindOf(packet)) {
     case ModeSwitch: switchMode(packet[4]); break;
     case Joystick: steer(packet); break;
+    case SensorState: runner_.hearAnswer(packet); break;
     case SensorQuery: body_.trace.push_back(joined("sensor ", int(packet[4]), " blinks")); break;
     default: changeSetting(kind, packet);
     }
@@ -73,10 +80,15 @@ void Robot::receive(const Packet& packet)
 
 void Robot::switchMode(int mode)
 {
-    if (std::exchange(mode_, mode) != mode) {
+    const bool changed = std::exchange(mode_, mode) != mode;
+    if (changed)
         body_.trace.push_back(joined("mode ", mode));
-        body_.stopMotors();
-    }
+    if (mode == ProgramMode || (changed && !(mode == IdleMode && runsOffline())))
+        runner_.stop();
+    if (mode == ProgramMode)
+        runner_.beginDownload();
+    else
+        runner_.abandonDownload();
     send(ModeAnswer, {mode, mode == TransferMode});
 }
 
@@ -112,7 +124,8 @@ void Robot::advance(double seconds)
 
 void Robot::tick()
 {
-    body_.advance(TickSeconds);
+    body_.tick();
+    runner_.tick();
     if (!connected_ || held_)
         return;
     if (ticks_ % BatteryTicks == 0)
@@ -151,8 +164,9 @@ void Robot::send(PacketKind kind, std::initializer_list<int> payload)
 
 void Robot::reportMode()
 {
-    constexpr int OfflineAndStopped = 2;
-    send(ModeReport, {mode_, settings_.volume, settings_.driveMode, 0, settings_.offline ? OfflineAndStopped : 0, settings_.slave});
+    enum { NotOffline, OfflineAndRunning, OfflineAndStopped };
+    const int offline = !settings_.offline ? NotOffline : runsOffline() ? OfflineAndRunning : OfflineAndStopped;
+    send(ModeReport, {mode_, settings_.volume, settings_.driveMode, 0, offline, settings_.slave});
 }
 
 void Robot::announce(const AttachedSensor& sensor)
@@ -164,9 +178,8 @@ void Robot::announce(const AttachedSensor& sensor)
 void Robot::reportReadings(const AttachedSensor& sensor)
 {
     for (const int item : sensor.items()) {
-        const Hundredths value = sensor.read(item, body_.time);
-        const auto whole = static_cast<int>(value / 100);
-        send(SensorState, {sensor.id, whole >> 8, whole, static_cast<int>(value % 100), 0, 0, 0, item});
+        const auto [high, low, hundredths] = sensor.reportOf(item, body_.time);
+        send(SensorState, {sensor.id, high, low, hundredths, 0, 0, 0, item});
     }
 }
 

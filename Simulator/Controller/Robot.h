@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Controller/Body.h"
+#include "Controller/Runner.h"
 
 namespace sim {
 
@@ -21,6 +21,7 @@ public:
 
     /// Throws a `RobotFault` for a frame that a real controller could not take.
     void receive(const Packet& packet);
+    /// Throws one for a statement that it could not run.
     void advance(double seconds);
     /// What it has to say; nothing while its answers are held.
     std::vector<Packet> takePackets();
@@ -32,6 +33,7 @@ public:
     void detach(int id);
 
     Body& body() { return body_; }
+    const Runner& program() const { return runner_; }
     const Settings& settings() const { return settings_; }
     int mode() const { return mode_; }
 
@@ -44,8 +46,11 @@ private:
     void changeSetting(PacketKind kind, const Packet& packet);
     void steer(const Packet& packet);
     void tick();
+    /// With offline programming on, a program outlives the link and the home screen.
+    bool runsOffline() const { return settings_.offline && runner_.isRunning(); }
 
     Body body_;
+    Runner runner_{body_, std::bind_front(&Robot::send, this)};
     Settings settings_;
     std::vector<Packet> outbox_;
     int mode_ = 1;

@@ -33,13 +33,35 @@ std::string sentence(Words words)
     return text;
 }
 
+/// "A" to "N" always; the others, by their code, once they are not 0.
+Lines variablesOf(const Runner& program)
+{
+    constexpr int Named = 14;
+    Lines lines;
+    for (int code = 0; code <= UINT8_MAX; ++code) {
+        const Number value = program.variable(static_cast<uint8_t>(code));
+        if (code < Named || value != Number())
+            lines.push_back(joined("variable ", code < Named ? joined(char('A' + code)) : joined(code), ' ', value.text()));
+    }
+    return lines;
+}
+
+std::string motorLine(std::string line, const Motors& motors, int (Motor::*reading)() const)
+{
+    for (const Motor& motor : motors)
+        line += joined(' ', (motor.*reading)());
+    return line;
+}
+
 Lines stateOf(Robot& robot)
 {
     const auto& motors = robot.body().motors;
+    const Runner& program = robot.program();
     const Robot::Settings& settings = robot.settings();
     return {joined("connected ", robot.isConnected()),
             joined("mode ", robot.mode()),
-            joined("motors ", motors[0].speed, ' ', motors[1].speed, ' ', motors[2].speed, ' ', motors[3].speed),
+            motorLine("motors", motors, &Motor::speed), motorLine("angles", motors, &Motor::angle),
+joined("program ", program.isDownloading() ? "downloading" : program.isRunning() ? "running" : "idle"),
             joined("volume ", settings.volume),
             joined("drive mode ", settings.driveMode),
             joined("offline ", settings.offline)};
@@ -60,7 +82,7 @@ void setReading(Robot& robot, Words words)
     AttachedSensor* sensor = robot.body().sensor(integerAt(words, 1));
     if (!sensor)
         throw std::runtime_error("robot reading: no sensor has that id");
-    sensor->fixed[integerAt(words, 2)] = std::llround(numberAt(words, 3) * 100);
+    sensor->fixed[integerAt(words, 2)] = Number::nearest(numberAt(words, 3));
 }
 
 } // namespace
@@ -70,10 +92,14 @@ Lines runRobotWords(Robot& robot, Words words)
     const std::string verb = words.empty() ? "" : words.front();
     if (verb == "state")
         return stateOf(robot);
+    if (verb == "variables")
+        return variablesOf(robot.program());
     if (verb == "trace")
         return std::exchange(robot.body().trace, {});
 
-    if (verb == "expect")
+    if (verb == "expect" && words.size() > 1 && words[1] == "variable")
+        expectLine(variablesOf(robot.program()), sentence(words.subspan(1)));
+    else if (verb == "expect")
         expectLine(stateOf(robot), sentence(words.subspan(1)));
     else if (verb == "did")
         expectLine(robot.body().trace, sentence(words.subspan(1)));
@@ -85,6 +111,8 @@ Lines runRobotWords(Robot& robot, Words words)
         setReading(robot, words);
     else if (verb == "battery")
         robot.body().battery = integerAt(words, 1);
+    else if (verb == "microphone")
+        robot.body().microphone = Number::nearest(numberAt(words, 1));
     else if (verb == "hold" || verb == "release")
         robot.hold(verb == "hold");
     else if (verb == "drop")

@@ -17,7 +17,8 @@ public:
 
     /// One item of a sensor or module. One that is not attached reads 0.
     virtual Number readSensor(int registerId, int item) = 0;
-    /// The three values that a function of a sensor or module gives together; none for one that takes them.
+    /// The three values that a function of a sensor or module gives together; none for one that takes them,
+    /// and when it is not attached.
     virtual std::optional<std::array<Number, 3>> readSensorValues(int registerId, int function) = 0;
     /// One value or three.
     virtual void writeSensor(int registerId, int function, std::span<const Number> values) = 0;
