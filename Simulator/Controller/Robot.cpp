@@ -1,6 +1,7 @@
 #include "Controller/Robot.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sim {
 namespace {

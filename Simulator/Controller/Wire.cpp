@@ -1,5 +1,7 @@
 #include "Controller/Wire.h"
 
+#include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace sim {
