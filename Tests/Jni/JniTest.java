@@ -13,7 +13,8 @@ public final class JniTest {
     // Twice the design size, so that pixels and design units differ.
     static final int WIDTH = 2668;
     static final int HEIGHT = 1500;
-    static final float[] BLUETOOTH_BUTTON = {BX, BY};
+    static final float[] BLUETOOTH_BUTTON = {168, 148};
+    static final float[] CANCEL_BUTTON = {1052, 1088};
     static final String TEXT = "机器人 é 🤖";
     static final String REQUEST_DATA = "55010200" + "00".repeat(14) + "56aa";
     static final String SWITCH_TO_MODE_1 = "5501050001" + "00".repeat(13) + "50aa";
