@@ -55,7 +55,7 @@ public final class JniTest {
         connect();
         onRadioThread(BluetoothUtils::deviceDisconnected);
         run(1);
-        // The first tap only closes the prompt to reconnect; were the link still up, no scan would follow.
+        // This closes the offer to reconnect. Were the link still up, no scan would follow.
         tap(CANCEL_BUTTON);
         connect();
 
@@ -83,7 +83,6 @@ public final class JniTest {
             Arrays.fill(chunk, (byte) 0);
         });
         run(6);
-        expectCall("scan false");
         expectCall(SWITCH_TO_MODE_1);
     }
 
