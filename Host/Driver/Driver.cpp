@@ -108,7 +108,7 @@ void Driver::dispatch(const std::vector<std::string>& words)
         throw std::runtime_error("unknown command: " + words.front());
     if (words.size() - 1 > found->second.mostWords)
         throw std::runtime_error("too many words for " + words.front());
-    (this->*found->second.run)(Words(all.subspan(1)));
+    (this->*found->second.run)(Words(words.data() + 1, words.size() - 1));
 }
 
 void Driver::failOnTrouble()
