@@ -28,8 +28,9 @@ DesktopPhone::~DesktopPhone()
 std::optional<HostValue> DesktopPhone::call(const HostMethod& method, const std::vector<HostValue>& arguments)
 {
     const std::map<std::string_view, HostValue> answers{
-        {"isBluetoothEnable", true},     {"enableBluetooth", {}},         {"isLocationEnable", locationOn},
-        {"isHaveNotch", notch},          {"getLongitudeValue", longitude}, {"getLatitudeValue", latitude},
+        {"isBluetoothEnable", true},         {"enableBluetooth", {}},
+        {"isLocationEnable", locationOn},    {"isHaveNotch", notch},
+        {"getLongitudeValue", longitude},    {"getLatitudeValue", latitude},
         {"getAudioSensorValue", soundLevel}, {"getLocalVersionNumber", appVersion}};
     if (method.name.starts_with("writeDataToDevice"))
         return write(std::get<std::vector<uint8_t>>(arguments.at(0)), method.name.ends_with("ForResult"));

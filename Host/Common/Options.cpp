@@ -52,8 +52,10 @@ void describeOptions(CLI::App& app, Program program, Options& options)
            "--controller", [&](const std::string& kind) { options.simulatedController = kind == "simulated"; },
            "Who plays the controller: the simulator or the script")
         ->check(CLI::IsMember({"simulated", "manual"}));
-    app.add_option("--system-language", options.systemLanguage, "The phone's language")->check(CLI::IsMember({"en", "zh"}));
-    app.add_option("SCRIPT", options.script, "Commands, one a line; without it, standard input")->check(CLI::ExistingFile);
+    app.add_option("--system-language", options.systemLanguage, "The phone's language")
+        ->check(CLI::IsMember({"en", "zh"}));
+    app.add_option("SCRIPT", options.script, "Commands, one a line; without it, standard input")
+        ->check(CLI::ExistingFile);
 }
 
 } // namespace
@@ -61,7 +63,8 @@ void describeOptions(CLI::App& app, Program program, Options& options)
 int runProgram(Program program, int argc, char** argv, const std::function<int(const Options&)>& body)
 {
     const bool window = program == Program::Window;
-    CLI::App app(window ? "Tumbix, with a simulated robot and a local server." : "Runs Tumbix under a script, with no window.",
+    CLI::App app(window ? "Tumbix, with a simulated robot and a local server."
+                        : "Runs Tumbix under a script, with no window.",
                  window ? "tumbix" : "tumbix-drive");
     Options options;
     if (window)

@@ -35,15 +35,17 @@ Screen::Screen(int width, int height, bool offscreen)
     for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
         SDL_GL_SetAttribute(bits, 8);
     const Uint32 flags = SDL_WINDOW_OPENGL | (offscreen ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    window_.reset(SDL_CreateWindow(stage().title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags),
-                  SDL_DestroyWindow);
+    window_.reset(
+        SDL_CreateWindow(stage().title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags),
+        SDL_DestroyWindow);
     require(window_ != nullptr, "open a window");
     context_.reset(SDL_GL_CreateContext(window()), SDL_GL_DeleteContext);
     require(context_ != nullptr, "start OpenGL ES");
     renderer_ = makeGlesRenderer();
 }
 
-// The display stays open to the end of the process: closing it unloads the graphics driver, which is slow to load again.
+// The display stays open to the end of the process: closing it unloads the graphics driver, which is slow to load
+// again.
 Screen::~Screen() = default;
 
 Size Screen::pixels() const
@@ -60,9 +62,12 @@ Rect Screen::viewport() const
     const Size visible = stage().visibleSize();
     const float scale = std::min(all.width / visible.width, all.height / visible.height);
     // A pixel that only the rounding of the visible width leaves over is filled too.
-    const auto fit = [&](float units, float room) { return units * scale + 2 > room ? room : std::round(units * scale); };
+    const auto fit = [&](float units, float room) {
+        return units * scale + 2 > room ? room : std::round(units * scale);
+    };
     const Size used{fit(visible.width, all.width), fit(visible.height, all.height)};
-    return {std::floor((all.width - used.width) / 2), std::floor((all.height - used.height) / 2), used.width, used.height};
+    return {std::floor((all.width - used.width) / 2), std::floor((all.height - used.height) / 2), used.width,
+            used.height};
 }
 
 Point Screen::toStage(Point share) const

@@ -72,7 +72,8 @@ void Pointer::pressFinger(int64_t finger, Point location)
 
 void Pointer::moveFinger(int64_t finger, Point location)
 {
-    if (const auto found = contacts_.find(finger); found != contacts_.end() && found->second.finger.location != location)
+    if (const auto found = contacts_.find(finger);
+        found != contacts_.end() && found->second.finger.location != location)
         found->second = {{found->second.finger.id, location}, true};
 }
 

@@ -95,7 +95,8 @@ private:
     {
         if (change == SDL_WINDOWEVENT_MINIMIZED)
             host_.setBackground(true);
-        else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED || change == SDL_WINDOWEVENT_SHOWN)
+        else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||
+                 change == SDL_WINDOWEVENT_SHOWN)
             host_.setBackground(false);
         else if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SIZE_CHANGED)
             stage().requestDraw();

@@ -63,7 +63,9 @@ void writeNode(const Node& node, int id, int parent, bool shown, JsonOutput& jso
         json.Key(key);
         json.String(value.c_str());
     };
-    const auto number = [&](float value) { json.Double(std::isfinite(value) ? std::round(double(value) * 1000) / 1000 : 0); };
+    const auto number = [&](float value) {
+        json.Double(std::isfinite(value) ? std::round(double(value) * 1000) / 1000 : 0);
+    };
     json.StartObject();
     json.Key("id"), json.Int(id);
     json.Key("parent"), json.Int(parent);

@@ -95,7 +95,8 @@ JNIEXPORT void Java_com_tumbix_app_EngineActivity_draw(JNIEnv*, jclass)
     renderer->render(list, {0, 0, activity().screen.width, activity().screen.height});
 }
 
-JNIEXPORT void Java_com_tumbix_app_EngineActivity_touch(JNIEnv* env, jclass, jint phase, jintArray ids, jfloatArray places)
+JNIEXPORT void Java_com_tumbix_app_EngineActivity_touch(JNIEnv* env, jclass, jint phase, jintArray ids,
+                                                        jfloatArray places)
 {
     if (ids && places && phase >= 0 && phase <= static_cast<jint>(TouchPhase::Cancelled))
         stage().touch(static_cast<TouchPhase>(phase), readFingers(env, ids, places));

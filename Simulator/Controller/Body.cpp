@@ -6,8 +6,9 @@ namespace sim {
 namespace {
 
 /// Register id and type.
-constexpr std::pair<int, int> FittedSensors[] = {{12, 81}, {14, 82}, {16, 85}, {18, 86},  {20, 87},  {22, 88}, {24, 139},
-                                                 {26, 89}, {28, 91}, {30, 97}, {32, 115}, {35, 117}, {38, 118}};
+constexpr std::pair<int, int> FittedSensors[] = {{12, 81},  {14, 82},  {16, 85}, {18, 86}, {20, 87},
+                                                 {22, 88},  {24, 139}, {26, 89}, {28, 91}, {30, 97},
+                                                 {32, 115}, {35, 117}, {38, 118}};
 
 std::string speedLine(size_t port, int speed)
 {

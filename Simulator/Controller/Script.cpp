@@ -42,7 +42,8 @@ Lines variablesOf(const Runner& program)
     for (int code = 0; code <= UINT8_MAX; ++code) {
         const Number value = program.variable(static_cast<uint8_t>(code));
         if (code < Named || value != Number())
-            lines.push_back(joined("variable ", code < Named ? joined(char('A' + code)) : joined(code), ' ', value.text()));
+            lines.push_back(
+                joined("variable ", code < Named ? joined(char('A' + code)) : joined(code), ' ', value.text()));
     }
     return lines;
 }
@@ -61,8 +62,11 @@ Lines stateOf(Robot& robot)
     const Robot::Settings& settings = robot.settings();
     return {joined("connected ", robot.isConnected()),
             joined("mode ", robot.mode()),
-            motorLine("motors", motors, &Motor::speed), motorLine("angles", motors, &Motor::angle),
-joined("program ", program.isDownloading() ? "downloading" : program.isRunning() ? "running" : "idle"),
+            motorLine("motors", motors, &Motor::speed),
+            motorLine("angles", motors, &Motor::angle),
+            joined("program ", program.isDownloading() ? "downloading"
+                               : program.isRunning()   ? "running"
+                                                       : "idle"),
             joined("volume ", settings.volume),
             joined("drive mode ", settings.driveMode),
             joined("offline ", settings.offline)};

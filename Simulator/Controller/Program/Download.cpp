@@ -28,7 +28,8 @@ void Download::receive(const Packet& packet)
     const PacketKind item = section_ == StatementSection ? OneStatement : OneRecord;
     const PacketKind due = !announced_ ? SectionStart : received_ < *announced_ ? item : SectionEnd;
     if (kindOf(packet) != due)
-        throw RobotFault(joined("a download with a frame of kind ", std::hex, kindOf(packet), " where ", due, " is due"));
+        throw RobotFault(
+            joined("a download with a frame of kind ", std::hex, kindOf(packet), " where ", due, " is due"));
 
     if (due == SectionStart) {
         announced_ = countIn(packet);

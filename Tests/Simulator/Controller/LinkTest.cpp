@@ -23,7 +23,8 @@ TEST_F(RobotTest, SpeaksFirstAndThenKeepsItsPace)
 
 TEST_F(RobotTest, ReportsReadingsAndTheBattery)
 {
-    for (const char* words : {"battery 8000", "reading 20 2 -1.25", "reading 14 5 255", "reading 14 6 1", "reading 14 7 200"})
+    for (const char* words :
+         {"battery 8000", "reading 20 2 -1.25", "reading 14 5 255", "reading 14 6 1", "reading 14 7 200"})
         say(words);
     robot.advance(0.25);
     EXPECT_THAT(robot.takePackets(),
@@ -104,7 +105,8 @@ TEST_F(RobotTest, ScriptsFailOnWhatIsNotSo)
     run({"A5 01 01 00 02 32"});
     EXPECT_NO_THROW(say("expect variable B 2.5"));
     EXPECT_NO_THROW(say("did program ends"));
-    for (const char* words : {"expect variable B 2", "expect mode 7", "did sound 18", "reading 13 0 1", "battery x", "fly"})
+    for (const char* words :
+         {"expect variable B 2", "expect mode 7", "did sound 18", "reading 13 0 1", "battery x", "fly"})
         EXPECT_THROW(say(words), std::runtime_error) << words;
 }
 

@@ -71,7 +71,8 @@ TEST_F(RobotTest, DrawsTheSameRandomNumbersInEveryRun)
     };
     const Lines first = draws();
     const std::string drawn = "sensor 38 function 2 set to ";
-    EXPECT_THAT(std::set(first.begin(), first.end()), ElementsAre("program ends", drawn + "-1", drawn + "0", drawn + "1"));
+    EXPECT_THAT(std::set(first.begin(), first.end()),
+                ElementsAre("program ends", drawn + "-1", drawn + "0", drawn + "1"));
     EXPECT_EQ(draws(), first);
 }
 
@@ -128,19 +129,19 @@ TEST_F(RobotTest, ReadsItsMotorsAndTimers)
 
 TEST_F(RobotTest, ReadsAndSetsSensorsAndModules)
 {
-    for (const char* words : {"reading 12 1 42.5", "reading 14 5 1", "reading 14 6 2", "reading 14 7 3", "microphone 300",
-                              "attach 40 117", "detach 18"})
+    for (const char* words : {"reading 12 1 42.5", "reading 14 5 1", "reading 14 6 2", "reading 14 7 3",
+                              "microphone 300", "attach 40 117", "detach 18"})
         say(words);
     run({"A5 02 00 0C 00 01", "0E 02 01 02 03", "A5 02 04 0A", "A5 03 04 18 00 01", "A5 02 05 18 00 00",
-         "0E 05 03 02 01 01", "27 02 FF 00 80 00 00 00 00 28", "27 00 06 07 08 00 00 00 00 28", "A5 06 20 00 02 00 32 00",
-         "A5 02 09 12 00 00"});
+         "0E 05 03 02 01 01", "27 02 FF 00 80 00 00 00 00 28", "27 00 06 07 08 00 00 00 00 28",
+         "A5 06 20 00 02 00 32 00", "A5 02 09 12 00 00"});
     Lines values;
     for (char name = 'A'; name <= 'J'; ++name)
         values.push_back(variable(name));
     EXPECT_THAT(values, ElementsAre("42.5", "1", "2", "3", "300", "160", "255", "0", "128", "0"));
-    EXPECT_THAT(say("trace"), ElementsAre("sensor 24 function 1 set to 300", "sensor 14 function 5 set to 3 2 1",
-                                          "sensor 40 function 2 set to 255 0 128", "sensor 32 function 2 set to 50",
-                                          "program ends"));
+    EXPECT_THAT(say("trace"),
+                ElementsAre("sensor 24 function 1 set to 300", "sensor 14 function 5 set to 3 2 1",
+                            "sensor 40 function 2 set to 255 0 128", "sensor 32 function 2 set to 50", "program ends"));
 }
 
 TEST_F(RobotTest, TracesWhatItPlays)
@@ -160,7 +161,8 @@ TEST_F(RobotTest, AsksThePhoneOneThingAtATime)
     EXPECT_THAT(sent(0x010800), ElementsAre(frame("01 08 00 02")));
     send("02 06 00 02 0E 05 09");
     robot.advance(1.1);
-    EXPECT_THAT((Lines{variable('A'), variable('B'), variable('C'), variable('D')}), ElementsAre("-50", "14", "5", "9"));
+    EXPECT_THAT((Lines{variable('A'), variable('B'), variable('C'), variable('D')}),
+                ElementsAre("-50", "14", "5", "9"));
     EXPECT_THAT(say("trace"), ElementsAre("no answer from the phone for register 6", "program ends"));
 }
 
@@ -174,8 +176,8 @@ TEST_F(RobotTest, PacesItsReportsButSendsTheLastValueOfEveryScreen)
 
 TEST_F(RobotTest, FailsOnAStatementThatMakesNoSense)
 {
-    for (const char* statement : {"B0", "00", "A1 01 -> 9", "A3 A1", "A3 62", "A5 05", "A6 08 07", "A6 01 06", "A7 07 07",
-                                  "A8 0A 03", "2C 10 8A", "32 02", "A5 02 00 0B 00 08"}) {
+    for (const char* statement : {"B0", "00", "A1 01 -> 9", "A3 A1", "A3 62", "A5 05", "A6 08 07", "A6 01 06",
+                                  "A7 07 07", "A8 0A 03", "2C 10 8A", "32 02", "A5 02 00 0B 00 08"}) {
         EXPECT_THROW(run({statement}), RobotFault) << statement;
         EXPECT_FALSE(robot.program().isRunning());
     }

@@ -1,4 +1,4 @@
-// What the Java test cannot reach through the app: single calls into Java, and a surface to draw on.
+// For Tests/Jni, what it cannot reach through the app: single calls into Java, and a surface to draw on.
 #include "Jni/JavaCalls.h"
 #include "Jni/JavaValues.h"
 
