@@ -8,6 +8,7 @@
 namespace tumbix {
 
 class Button;
+class ElementBase;
 class Label;
 
 namespace MyGLProgram {
@@ -43,6 +44,24 @@ public:
     /// Runs the action at once, unless the controller is running a program on its own: then only after the user has
     /// agreed to stop that and the controller has confirmed it (GlobalFunctionOffline.cpp).
     static void IsOfflineAndShow(std::function<void()> action);
+
+    // Blocks (GlobalFunctionBlocks.cpp).
+
+    static ElementBase* getLastElement(ElementBase* block);
+    /// Visits the block and what hangs on it level by level (next block, first branch, second branch), until the
+    /// visitor returns true.
+    static void ergodicNormalElement(ElementBase* block, const std::function<bool(ElementBase*)>& visitor);
+    /// Takes the block out of its chain, with all that follows it or (the second) with its hidden partner only.
+    /// Unless it is to be detached, it goes onto the editor's canvas, at the same place on screen.
+    static void removeFromParentElement(ElementBase* block, bool detach);
+    static void removeSelfFromParentElement(ElementBase* block, bool detach);
+    /// Keeps the input's sensor while it is attached, else takes the first of the type, else none: the block then
+    /// counts no statement.
+    static void RefreshSensorType(ElementBase* block, Node* input, int type);
+    /// Gives the input this type and, if one is attached, the first sensor of it.
+    static void defaultSensorType(Node* input, int type);
+    /// A register id from 39 on travels as 39, with the true id in a spare byte. Returns that byte.
+    static int getSpareReg(int& registerId);
 
     // Numbers and bytes (GlobalFunctionNumbers.cpp).
 

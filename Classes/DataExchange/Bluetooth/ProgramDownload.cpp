@@ -7,6 +7,7 @@
 #include "DataExchange/Bluetooth/BlueDataManager.h"
 #include "DataExchange/Bluetooth/BlueService.h"
 #include "DataExchange/Bluetooth/SensorTool.h"
+#include "Programming/Core/ProgrammingData.h"
 
 namespace tumbix {
 namespace {
@@ -116,7 +117,8 @@ void BlueDataManager::cardUpdateCallFun(const Frame& frame, ZUCommandType type)
             logDebug("BlueService:: eStateNullCommand11");
         }
         break;
-    // TODO(wire): PhoneRequestFrame and ValueReportFrame go to ProgrammingData
+    case PhoneRequestFrame: programmingData().RequestVirtualSensorCommand(frame); break;
+    case ValueReportFrame: ProgrammingData::CallbackValue(frame); break;
     case SensorAnnouncedFrame: break;
     default: logDebug("BlueService:: cardUpdateCallFun-错误处理"); GlobalFunction::logByte(frame);
     }

@@ -1,0 +1,69 @@
+#include "Programming/Core/ControlElements.h"
+
+#include "AppShell/GlobalFunction.h"
+#include "Core/Log.h"
+
+namespace tumbix {
+namespace {
+
+constexpr float CaptionMargin = 40;
+constexpr float LeastCaptionWidth = 160;
+constexpr char TimeKey[] = "time";
+
+} // namespace
+
+CaptionElement::CaptionElement(std::string_view type, std::string_view layout, std::string_view label)
+    : ElementBase(type)
+{
+    initUI(layout, InputMap::Self, {});
+    label_ = require<Label>(label);
+}
+
+void CaptionElement::refreshImgFrameSize()
+{
+    Widget* frame = getImgProgramFrame();
+    frame->setSize({std::max(label_->bounds().width + CaptionMargin, LeastCaptionWidth), frame->height()});
+    label_->setX(frame->width() / 2);
+    setTouchRect(frame->bounds());
+}
+
+BreakElement::BreakElement() : CaptionElement(sElementTpye::BreakE, "BreakElementNode", "txt_loop")
+{
+    logDebug("BreakElement::initUI");
+}
+
+void BreakElement::resetProNextIndex()
+{
+    ElementBase* outer = this;
+    while (outer->getElementType() != sElementTpye::LoopE && outer->getContainer())
+        outer = outer->getContainer();
+    const bool inLoop = outer->getElementType() == sElementTpye::LoopE;
+    setJumps({inLoop ? outer->getPartner()->indexAfter() : outer->getLastElement()->getCurIndex(), 0});
+    logDebug("BreakElement nextIndex = %d", jumps().next);
+}
+
+DeltaTimeElement::DeltaTimeElement() : ElementBase(sElementTpye::DeltaTimeE)
+{
+    initUI("DeltaTimeElementNode", InputMap::Default,
+           {row::decoration("img_timeIcon"), row::operand(TimeKey, "btn_inputTimeBg", "1", row::secondsText)});
+}
+
+void DeltaTimeElement::setDeltaTime(float seconds)
+{
+    setValue(TimeKey, GlobalFunction::getMaxIntAndOneFloatToTime(seconds));
+}
+
+void DeltaTimeElement::getStatement()
+{
+    const Operand time = operand(TimeKey);
+    const double amount = time.isVariable ? time.number : std::round(time.number * 10);
+    statements().delay_100ms(truncateToInt(amount), time.isVariable, jumps());
+}
+
+void DeltaTimeElement::becomePartner()
+{
+    ElementBase::becomePartner();
+    entry(TimeKey).nodeWidget->setScale(0);
+}
+
+} // namespace tumbix

@@ -1,0 +1,96 @@
+#include "AppShell/Constants.h"
+#include "Programming/Blocks/Action/VariableElement.h"
+#include "Programming/Core/AssignmentElement.h"
+#include "Programming/Core/ConditionElement.h"
+#include "Programming/Core/ControlElements.h"
+#include "Programming/Core/CopyElement.h"
+#include "Programming/Core/LoopElement.h"
+
+namespace tumbix {
+namespace {
+
+using namespace sElementTpye;
+
+struct BlockMaker {
+    std::string_view type;
+    Ref<ElementBase> (*create)(std::string_view type);
+};
+
+/// A class that serves several type names takes the name.
+template <class T>
+Ref<ElementBase> build([[maybe_unused]] std::string_view type)
+{
+    if constexpr (std::is_constructible_v<T, std::string_view>)
+        return make<T>(type);
+    else
+        return make<T>();
+}
+
+constexpr BlockMaker BlockMakers[] = {
+    // Control
+    {BeginE, build<BeginElement>},
+    {ProgrammingEndE, build<ProgrammingEndElement>},
+    {CopyE, build<CopyElement>},
+    {DeltaTimeE, build<DeltaTimeElement>},
+    {BreakE, build<BreakElement>},
+    {LoopE, build<LoopElement>},
+    {LoopEndE, build<LoopEndElement>},
+    {ConditionE1, build<ConditionElement1>},
+    {ConditionE2, build<ConditionElement2>},
+    {ConditionTrueE, build<TrueElement>},
+    {ConContainE, build<ConContainElement>},
+    {AssignmentE, build<AssignmentElement>},
+    {VariableE, build<VariableElement>},
+
+    // Motion, music and maths
+    // TODO(wire): the motor, sound and maths blocks
+
+    // Sensors and modules
+    // TODO(wire): the sensor blocks and the six board modules
+};
+
+const BlockMaker* makerOf(std::string_view type)
+{
+    const auto* maker = std::ranges::find(BlockMakers, type, &BlockMaker::type);
+    return maker == std::end(BlockMakers) ? nullptr : maker;
+}
+
+} // namespace
+
+bool ElementBase::isBlockType(std::string_view type)
+{
+    return makerOf(type);
+}
+
+Ref<ElementBase> ElementBase::createWithType(std::string_view type)
+{
+    return create(type, {});
+}
+
+Ref<ElementBase> ElementBase::createFromJson(JsonView object)
+{
+    return create(object[TypeNameKey].text().value_or(""), object);
+}
+
+Ref<ElementBase> ElementBase::create(std::string_view type, JsonView object)
+{
+    const BlockMaker* maker = makerOf(type);
+    if (!maker)
+        return nullptr;
+    Ref<ElementBase> block = maker->create(type);
+    block->initRapidjson(object);
+    block->init();
+    return block;
+}
+
+Ref<ElementBase> ElementBase::clone() const
+{
+    return elementType_ == BeginE ? nullptr : createWithType(elementType_);
+}
+
+void ElementBase::openPad(ImputShowType /*pad*/, Widget& /*input*/)
+{
+    // TODO(wire): stage().scene()->addChild(InputValueLayer::createWithShowType(pad, &input), 10);
+}
+
+} // namespace tumbix

@@ -1,0 +1,95 @@
+#include "Programming/Core/ElementRow.h"
+
+#include "AppShell/CultrureService.h"
+#include "AppShell/GlobalFunction.h"
+#include "Core/Text.h"
+#include "Programming/Core/ElementTypes.h"
+
+namespace tumbix {
+
+RowEntry RowEntry::typed(std::string type) &&
+{
+    dataType = std::move(type);
+    return std::move(*this);
+}
+
+RowEntry RowEntry::in(InputMap where) &&
+{
+    map = where;
+    return std::move(*this);
+}
+
+RowEntry RowEntry::onChange(std::function<void()> callback) &&
+{
+    changed = std::move(callback);
+    return std::move(*this);
+}
+
+namespace row {
+
+std::string numberText(ElementData& data)
+{
+    data.dataValue = GlobalFunction::getMaxIntAndTwoFloat(static_cast<float>(parseNumber(data.dataValue)));
+    return data.dataValue;
+}
+
+std::string secondsText(ElementData& data)
+{
+    data.dataValue = GlobalFunction::getMaxIntAndOneFloatToTime(static_cast<float>(parseNumber(data.dataValue)));
+    return data.dataValue + "s";
+}
+
+std::string variableText(ElementData& data)
+{
+    return tr("Variable") + data.dataValue;
+}
+
+RowEntry decoration(std::string_view node)
+{
+    return {EntryKind::Decoration, node};
+}
+
+RowEntry number(std::string_view key, std::string_view node, std::string value, InputText text)
+{
+    return choice(key, node, std::move(value), ShowNumber, std::move(text)).typed(sElementTpye::NumberE);
+}
+
+RowEntry operand(std::string_view key, std::string_view node, std::string value, InputText text)
+{
+    RowEntry entry = number(key, node, std::move(value), std::move(text)).in(InputMap::Default);
+    entry.takesVariable = true;
+    return entry;
+}
+
+RowEntry variable(std::string_view key, std::string_view node, std::string name)
+{
+    return choice(key, node, std::move(name), ShowVariable, variableText).typed(sElementTpye::VariableE);
+}
+
+RowEntry choice(std::string_view key, std::string_view node, std::string value, ImputShowType pad, InputText text)
+{
+    return {EntryKind::Pad, node, key, std::move(value), std::move(text), pad};
+}
+
+RowEntry device(std::string_view key, std::string_view node, int sensorType)
+{
+    return {EntryKind::Device, node, key, {}, {}, ShowSensor, std::to_string(sensorType)};
+}
+
+RowEntry toggle(std::string_view key, std::string_view node, std::string value, InputText text)
+{
+    return {EntryKind::Toggle, node, key, std::move(value), std::move(text)};
+}
+
+RowEntry onOff(std::string_view key, std::string_view node, std::string value)
+{
+    return {EntryKind::Switch, node, key, std::move(value)};
+}
+
+RowEntry fixed(std::string_view key, std::string_view node, std::string value, InputText text)
+{
+    return {EntryKind::Fixed, node, key, std::move(value), std::move(text)};
+}
+
+} // namespace row
+} // namespace tumbix
