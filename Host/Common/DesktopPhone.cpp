@@ -1,5 +1,6 @@
 #include "Common/DesktopPhone.h"
 
+#include "Common/Unzip.h"
 #include "Core/MainThread.h"
 #include "Platform/NativeEntries.h"
 #include "Scene/Label.h"
@@ -41,6 +42,8 @@ std::optional<HostValue> DesktopPhone::call(const HostMethod& method, const std:
         scan(std::get<bool>(arguments.at(0)));
     else if (method.name == "disconnect")
         linkDown();
+    else if (method.name == "unzip")
+        unzipInBackground(std::get<std::string>(arguments.at(0)), std::get<std::string>(arguments.at(1)));
     else if (method.name == "showToast")
         showToast(std::get<std::string>(arguments.at(0)));
     else

@@ -8,11 +8,11 @@ SENSOR_VERSION = "1.1.1"
 SENSORS = {81: ("Laser sensor", "激光传感器"), 82: ("Colour sensor", "颜色传感器")}
 # By the id that the app knows a file by: its stem, version and name.
 CONTROLLER = {
-    "1": ("balance", "1.1.0", ("Balance module", "平衡模块")),
-    "2": ("voice", "1.1.0", ("Voice module", "语音模块")),
+    "1": ("balance", "1.3.0", ("Balance module", "平衡模块")),
+    "2": ("voice", "1.3.0", ("Voice module", "语音模块")),
     "3": ("controller", "1.4.0", ("Main controller", "主控")),
 }
-SOUNDS = {"1": ("sounds", "1.1.0", ("Sound library", "语音库"))}
+SOUNDS = {"1": ("sounds", "1.3.0", ("Sound library", "语音库"))}
 
 
 def _filler(name):
@@ -57,6 +57,6 @@ def catalogue(content):
         ],
         "descriptions": {
             "1": _description(content, "desc", "1.4.0", CONTROLLER),
-            "2": _description(content, "desc_sound", "1.1.0", SOUNDS),
+            "2": _description(content, "desc_sound", "1.3.0", SOUNDS),
         },
     }

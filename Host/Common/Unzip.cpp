@@ -1,4 +1,4 @@
-#include "Desktop/Unzip.h"
+#include "Common/Unzip.h"
 
 #include "Core/Log.h"
 #include "Core/MainThread.h"

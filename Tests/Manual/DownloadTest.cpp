@@ -1,0 +1,103 @@
+#include "AppShell/ConfigDataManager.h"
+#include "Core/Events.h"
+#include "DataExchange/Http/NetRequest.h"
+#include "Manual/DownloaderBuild.h"
+#include "Scene/Sprite.h"
+#include "Services/Files.h"
+#include "Services/Settings.h"
+#include "Support/AppTest.h"
+
+namespace tumbix {
+namespace {
+
+/// The grid of the demo content's first kit, in which manual 11 is the second of four.
+class ManualDownload : public AppTest {
+protected:
+    ManualDownload() { play({"wait 2", "settle", "tap key:manual", "wait 0.3", "tap tag:0", "wait 0.3", "settle"}); }
+
+    void download() { play({"tap tag:11/Button_down", "settle", "wait 0.2"}); }
+    static DownloaderBuild& cell(int id = 11) { return *DownloaderBuild::shownCell(id); }
+    static std::string picture() { return cell().find<Sprite>("icon_image")->path(); }
+    static void rebuildGrid() { raiseEvent("UpdateManualCallBack"); }
+
+    const std::string data = files::writableFolder();
+    const std::string pages = data + "BuildManual_Tumbix/manual_11/";
+};
+
+TEST_F(ManualDownload, CellsStandThreeToARowAndGetTheirPicturesAsTheseArrive)
+{
+    EXPECT_EQ(cell().position(), (Point{600, 855}));
+    EXPECT_EQ(cell(14).position(), (Point{200, 305}));
+    EXPECT_EQ(picture(), data + "BuildManual_Tumbix/manual_11.png");
+
+    files::remove(picture());
+    rebuildGrid();
+    EXPECT_EQ(picture(), "skin001/Texture/robot.png");
+}
+
+TEST_F(ManualDownload, ABrokenDownloadLeavesNothingAndCanBeRetried)
+{
+    for (const char* fault :
+         {"server cut 0 .zip", "server cut 50 .zip", "server cut 100 .zip", "server fail 404 .zip"}) {
+        drive(fault);
+        download();
+        rebuildGrid();
+        EXPECT_EQ(cell().getdownloadStautes(), DownNotDownloaded) << fault;
+        for (const std::string& path : {pages, data + "manual_11.zip", data + "manual_11.zip.tmp"})
+            EXPECT_FALSE(files::exists(path)) << fault << ": " << path;
+    }
+    drive("server normal");
+    download();
+    EXPECT_EQ(cell().getdownloadStautes(), DownDownloaded);
+    EXPECT_EQ(picture(), pages + "thumbnail.png");
+    EXPECT_EQ(Settings::getInstance()->getString("manual_version_11"), "1.2.0");
+}
+
+TEST_F(ManualDownload, ADownloadOutlivesItsCellAndIsStartedOnce)
+{
+    play({"server hang .zip", "tap tag:11/Button_down"});
+    NetRequest::getInstance()->downManual("not asked for", "11", data + "manual_11.zip");
+    rebuildGrid();
+    play({"server normal", "settle", "wait 0.2"});
+    EXPECT_EQ(Settings::getInstance()->getInt("manual_11_netWork"), 1) << "a second task would have failed";
+    EXPECT_EQ(cell().getdownloadStautes(), DownDownloaded);
+}
+
+TEST_F(ManualDownload, ReportsThatNoCellTakesStillHaveTheirEffect)
+{
+    play({"server hang .zip", "tap tag:11/Button_down", "key back", "wait 0.3", "tap tag:1", "wait 0.3"});
+    ASSERT_TRUE(NetRequest::getInstance()->getManualPageScene());
+    config().clearManualVector();
+    rebuildGrid();
+    play({"server normal", "settle"});
+    EXPECT_TRUE(files::exists(pages + "thumbnail.png"));
+    EXPECT_TRUE(files::exists(data + "SuitManual_Tumbix/manual_11/thumbnail.png"));
+
+    Settings::getInstance()->setInt("manual_13_netWork", 1);
+    NetRequest::getInstance()->downManual("", "13", data + "manual_13.zip");
+    drive("settle");
+    EXPECT_EQ(Settings::getInstance()->getInt("manual_13_netWork"), 0);
+}
+
+TEST_F(ManualDownload, TheDeleteDialogSurvivesARebuild)
+{
+    download();
+    play({"tap tag:11/btn_delect", "wait 0.1", "tap key:Cancel", "wait 0.1"});
+    EXPECT_TRUE(files::exists(pages));
+    play({"tap tag:11/btn_delect", "wait 0.1"});
+    rebuildGrid();
+    play({"wait 0.1", "tap key:Yes", "wait 0.1", "expect tag:11/Button_down"});
+    EXPECT_FALSE(files::exists(pages));
+}
+
+TEST_F(ManualDownload, ATapOnThePictureOpensTheManualButADragDoesNot)
+{
+    download();
+    play({"touch down 0 667 420", "touch move 0 673 420", "touch up 0 673 420", "wait 0.3", "expect-no Node_2"});
+    play({"tap tag:11/icon_image", "wait 0.3", "expect Node_2"});
+    EXPECT_EQ(NetRequest::getInstance()->getManualTitle(), "Moon Rover");
+    EXPECT_FALSE(files::exists(data + "manual_11.zip"));
+}
+
+} // namespace
+} // namespace tumbix
