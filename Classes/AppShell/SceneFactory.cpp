@@ -5,6 +5,8 @@
 #include "Manual/ManualBuildLayer.h"
 #include "Manual/ManualChooseScene.h"
 #include "Manual/ManualPageScene.h"
+#include "Programming/Editor/ProSelectScene.h"
+#include "Programming/Editor/ProgrammingScene.h"
 
 namespace tumbix {
 namespace {
@@ -30,7 +32,9 @@ constexpr SceneMaker SceneMakers[] = {
     {SceneBlueconnect, BlueconnectScene::createScene},
 
     // Programming
-    // TODO(wire): SceneProSelect, SceneProgramming, SceneAgainst
+    {SceneProSelect, build<ProSelectScene>},
+    {SceneProgramming, build<ProgrammingScene>},
+    // TODO(wire): SceneAgainst
 
     // Sensors
     // TODO(wire): SceneSensor

@@ -26,7 +26,7 @@ void ProgressBar::setPictures(std::string bar, std::string track)
 
 void ProgressBar::setPercent(float percent)
 {
-    percent = percent > 0 ? std::min(percent, 100.F) : 0;
+    percent = percent > 0 ? std::min(percent, maxPercent_) : 0;
     if (std::exchange(percent_, percent) != percent)
         redraw();
 }
@@ -34,7 +34,7 @@ void ProgressBar::setPercent(float percent)
 void ProgressBar::draw(DrawList& list, const Paint& paint) const
 {
     track_.draw(list, paint, Rect::of(size()), corners());
-    list.pushClip(paint.transform.apply(Rect{0, 0, width() * percent_ / 100, height()}));
+    list.pushClip(paint.transform.apply(Rect{0, 0, width() * percent_ / maxPercent_, height()}));
     bar_.draw(list, paint, Rect::of(size()), corners());
     list.popClip();
 }
@@ -62,7 +62,7 @@ bool Slider::hitTest(Point world) const
 void Slider::handleTouch(TouchPhase phase, const Touch& touch)
 {
     if (phase != TouchPhase::Cancelled)
-        setPercent(std::round(toLocal(touch.location).x / width() * 100));
+        setPercent(std::round(toLocal(touch.location).x / width() * maxPercent()));
     if (const auto changed = changed_)
         changed(static_cast<int>(percent()), phase);
 }
@@ -70,7 +70,7 @@ void Slider::handleTouch(TouchPhase phase, const Touch& touch)
 void Slider::draw(DrawList& list, const Paint& paint) const
 {
     ProgressBar::draw(list, paint);
-    thumb_.drawAround(list, pressLook(paint, true), {width() * percent() / 100, height() / 2});
+    thumb_.drawAround(list, pressLook(paint, true), {width() * percent() / maxPercent(), height() / 2});
 }
 
 } // namespace tumbix

@@ -12,8 +12,11 @@ public:
     const std::string& path() const { return bar_.path(); }
 
     float percent() const { return percent_; }
-    /// Held to 0..100. Raises nothing.
+    /// Held between 0 and the maximum. Raises nothing.
     void setPercent(float percent);
+    /// The percent of a full bar; 100 at first.
+    float maxPercent() const { return maxPercent_; }
+    void setMaxPercent(float most) { maxPercent_ = most; }
 
 protected:
     void draw(DrawList& list, const Paint& paint) const override;
@@ -22,6 +25,7 @@ private:
     Picture bar_;
     Picture track_;
     float percent_ = 0;
+    float maxPercent_ = 100;
 };
 
 /// A bar whose thumb follows the finger in whole percents. Its touch always ends, wherever the finger lifts.

@@ -1,0 +1,155 @@
+#include "Programming/Editor/ProgramFile.h"
+
+#include "AppShell/Constants.h"
+#include "Core/Log.h"
+#include "Programming/Core/LoopElement.h"
+
+namespace tumbix {
+namespace {
+
+using namespace sElementTpye;
+using Block = ProgramFile::Block;
+using Group = ProgramFile::Group;
+
+constexpr int NoBlock = ProgramFile::NoBlock;
+/// By `eCopyPosType`.
+constexpr std::array LinkKeys{NextEKey, CenterE1Key, CenterE2Key};
+
+struct BadFile : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+void require(bool holds, const char* otherwise)
+{
+    if (!holds)
+        throw BadFile(otherwise);
+}
+
+std::optional<Point> readPoint(JsonView object)
+{
+    static constexpr double Farthest = 1e9;
+    const auto read = [](JsonView number) {
+        return float(std::clamp(number.number().value_or(0), -Farthest, Farthest));
+    };
+    return object.isObject() ? std::optional(Point{read(object["x"]), read(object["y"])}) : std::nullopt;
+}
+
+Block readBlock(JsonView object, int blockCount, bool (*isBlockType)(std::string_view))
+{
+    Block block{object, object[TypeNameKey].text().value_or("")};
+    require(isBlockType(block.type) && block.type != ProgrammingEndE, "a block of unknown type");
+    for (int i = 0; i <= branchCountOf(block.type); ++i) {
+        if (const JsonView link = object[LinkKeys[i]]; link.exists()) {
+            block.links[i] = link.integer().value_or(NoBlock);
+            require(block.links[i] >= 0 && block.links[i] < blockCount, "a link that leads outside its group");
+        }
+    }
+
+    if (block.type == LoopE) {
+        const std::string value = object[SelfMapKey][LoopTypeKey].text().value_or(LoopInfinite);
+        require(std::ranges::count(LoopKinds, LoopElement::kindOf(value)) > 0, "a loop of unknown kind");
+    } else if (const JsonView type = object[ChangeCKey][TypeNameKey]; type.exists() && branchCountOf(block.type) > 0) {
+        require(posTypeOf(type.text().value_or("")) == PosCondition, "a condition of unknown type");
+    }
+    return block;
+}
+
+/// No block has two parents, the first has none, and none lies on a cycle.
+void checkIsForest(const std::vector<Block>& blocks)
+{
+    std::vector<bool> hasParent(blocks.size());
+    for (const Block& block : blocks) {
+        for (const int link : block.links) {
+            if (link == NoBlock)
+                continue;
+            require(link != 0 && !hasParent[link], "a block with two parents, or a cycle");
+            hasParent[link] = true;
+        }
+    }
+    std::vector<int> reached;
+    for (int i = 0; i < std::ssize(blocks); ++i) {
+        if (!hasParent[i])
+            reached.push_back(i);
+    }
+    for (size_t i = 0; i < reached.size(); ++i)
+        std::ranges::copy_if(blocks[reached[i]].links, std::back_inserter(reached),
+                             [](int to) { return to != NoBlock; });
+    require(reached.size() == blocks.size(), "a cycle");
+}
+
+/// Earlier versions could save in the middle of a drag.
+void spliceOutGhosts(Group& group)
+{
+    const auto skipGhosts = [&](int& link) {
+        while (link != NoBlock && group.blocks[link].type == CopyE)
+            link = group.blocks[link].links[CopyAfter];
+    };
+    skipGhosts(group.head);
+    for (Block& block : group.blocks) {
+        if (block.type != CopyE)
+            std::ranges::for_each(block.links, skipGhosts);
+    }
+}
+
+void checkPlaces(const Group& group)
+{
+    const Block& head = group.blocks[group.head];
+    require(head.type != LoopEndE, "a loop end without its loop");
+    require(posTypeOf(head.type) == PosStatement || head.links[CopyAfter] == NoBlock, "a chain on an operand");
+
+    std::vector<std::pair<int, int>> pending{{group.head, 0}};
+    while (!pending.empty()) {
+        const auto [index, depth] = pending.back();
+        pending.pop_back();
+        require(depth <= ProgramFile::MostNestedContainers, "too many containers inside each other");
+        const Block& block = group.blocks[index];
+        for (const eCopyPosType position : {CopyAfter, CopyCenter1, CopyCenter2}) {
+            const int link = block.links[position];
+            const std::string_view type = link == NoBlock ? std::string_view() : group.blocks[link].type;
+            require((type == LoopEndE) == (block.type == LoopE && position == CopyAfter), "half a loop");
+            require(type != BeginE && posTypeOf(type) == PosStatement, "a block that cannot be in a chain");
+            if (link != NoBlock)
+                pending.emplace_back(link, position == CopyAfter ? depth : depth + 1);
+        }
+    }
+}
+
+ProgramFile readFile(JsonView root, bool (*isBlockType)(std::string_view))
+{
+    ProgramFile file{readPoint(root[PosKey]), readPoint(root[ScaleKey])};
+    size_t blockCount = 0;
+    for (const JsonView stored : root[ElementGroupKey].items()) {
+        const std::vector<JsonView> objects = stored[ElementKey].items();
+        blockCount += objects.size();
+        require(blockCount <= ProgramFile::MostBlocks, "too many blocks");
+        if (objects.empty())
+            continue;
+
+        Group group{readPoint(stored[PosKey]).value_or(Point())};
+        for (const JsonView object : objects)
+            group.blocks.push_back(readBlock(object, static_cast<int>(objects.size()), isBlockType));
+        checkIsForest(group.blocks);
+        spliceOutGhosts(group);
+        if (group.head == NoBlock)
+            continue;
+        checkPlaces(group);
+        file.groups.push_back(std::move(group));
+    }
+    const auto isProgram = [](const Group& group) { return group.blocks[group.head].type == BeginE; };
+    require(std::ranges::count_if(file.groups, isProgram) == 1, "no start block, or several");
+    return file;
+}
+
+} // namespace
+
+std::optional<ProgramFile> ProgramFile::check(JsonView root, bool (*isBlockType)(std::string_view))
+{
+    try {
+        return readFile(root, isBlockType);
+    } catch (const BadFile& fault) {
+        logWarning("The program cannot be opened: it has %s", fault.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace tumbix

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Programming/Core/ElementHost.h"
+#include "Programming/Editor/ElementPalette.h"
+
+namespace tumbix {
+
+class InputBoxLayer;
+
+/// The block editor: the canvas, the palette and the basket, the run button, and the program's file.
+class ProgrammingScene : public Scene, public ElementHost {
+public:
+    ProgrammingScene();
+    ~ProgrammingScene() override;
+
+    Node* getNodeProgrammingBg() const override { return nodeProgrammingBg_; }
+    Node* getNodeDeleteElement() const override { return nodeDeleteElement_; }
+    ElementBase* getNodeBeginElement() const override { return nodeBeginElement_; }
+    void setLvMenuBgVisible(bool visible) override { palette_.setLvMenuBgVisible(visible); }
+    void startDeleteAction() override;
+    void stopDeleteAction() override;
+
+    // The file (ProgrammingSceneFiles.cpp).
+
+    /// Opens a file of `openPath` as `displayName`, to be saved into `savePath`. Empty texts stand for the user's
+    /// folder and the file's own name. After a bad file the editor holds a new, unnamed program.
+    void readProgrammingFile(const std::string& name, const std::string& savePath = {},
+                             const std::string& openPath = {}, const std::string& displayName = {});
+    /// Tells the user how it went. Unless `saveAs`, a new name renames the program.
+    bool saveProgrammingFile(const std::string& name, bool saveAs);
+    /// The text of the file. A block that is still being dragged is left loose first.
+    std::string getSaveData();
+    const std::string& getFileName() const { return fileName_; }
+
+private:
+    /// Above the save dialog and the sending overlay.
+    static constexpr int NoticeZ = 300;
+
+    void initUI();
+    void placeWidgets();
+    void zoomBy(double step);
+    void onTouchClear();
+
+    // The run (ProgrammingSceneRun.cpp).
+    void onTouchBegin();
+    void runProgram();
+    void stopProgram();
+    void setRunning(bool running);
+    void removeDownloadCodeLayer();
+    void showProgrammingShowLayer();
+
+    void initMoreMenu();
+    void removeMoreMenu();
+    /// Leaves, first offering to save a program that is new or has changed.
+    void readyToSavaFile();
+    void saveAsFile(bool saveAs, bool leave);
+    void confirmName(InputBoxLayer& dialog, bool saveAs, bool leave);
+    void returnScene();
+
+    Node* layout_ = nullptr;
+    ElementPalette palette_;
+    Node* nodeProgrammingBg_ = layout_->require("node_programmingBg");
+    Node* nodeDeleteElement_ = layout_->require("Panel_delete");
+    Node* basket_ = nodeDeleteElement_->require("img_basket");
+    Button* runButton_ = layout_->require<Button>("btn_start");
+    ElementBase* nodeBeginElement_ = nullptr;
+    Point bgLayoutPos_ = nodeProgrammingBg_->position();
+
+    bool isRunning_ = false;
+    Node* downloadCodeLayer_ = nullptr;
+    Node* programmingShowLayer_ = nullptr;
+
+    /// Empty for a new program, like the folder that it was read from and the text last read or written.
+    std::string fileName_;
+    std::string fileOpenPath_;
+    std::string fileSaveData_;
+    std::string fileSavePath_;
+};
+
+/// The folder of the user's programs.
+std::string programFolder();
+
+} // namespace tumbix

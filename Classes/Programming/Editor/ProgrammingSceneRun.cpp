@@ -1,0 +1,88 @@
+#include "Programming/Editor/ProgrammingScene.h"
+
+#include "AppShell/ConfigDataManager.h"
+#include "AppShell/CultrureService.h"
+#include "AppShell/GlobalFunction.h"
+#include "AppShell/PopMenu.h"
+#include "Core/Log.h"
+#include "DataExchange/Bluetooth/BlueDataManager.h"
+#include "DataExchange/Bluetooth/BlueService.h"
+#include "DataExchange/Bluetooth/BlueconnectScene.h"
+#include "Programming/Core/ElementDrag.h"
+#include "Programming/Core/ProgrammingData.h"
+#include "Programming/Editor/DownloadCodeLayer.h"
+#include "Programming/Editor/ProgramCompiler.h"
+#include "Programming/Editor/ProgrammingShowLayer.h"
+
+namespace tumbix {
+namespace {
+
+constexpr int PanelZ = 100;
+constexpr int OverlayZ = 200;
+/// Keeps the stop button above the overlay and the panel.
+constexpr int RunningButtonZ = 1000;
+
+} // namespace
+
+void ProgrammingScene::onTouchBegin()
+{
+    ElementDrag::abandon(*this);
+    if (isRunning_)
+        stopProgram();
+    else if (blueService().getIsShakeHands())
+        runProgram();
+    else
+        BlueconnectScene::offer(*this, PopMenu::Z, NoticeZ, "BluetoothNotConnected");
+}
+
+void ProgrammingScene::runProgram()
+{
+    compileProgram(*nodeBeginElement_);
+    if (const auto reason = findExceededLimit(*nodeBeginElement_)) {
+        addChild(PopMenu::notice(*reason), PopMenu::Z);
+        return;
+    }
+    logDebug("start------------------------------");
+    for (const Statement& statement : statements().getVecBYTE())
+        GlobalFunction::logByte(statement);
+    logDebug("end------------------------------");
+
+    setRunning(true);
+    downloadCodeLayer_ = addChild(make<DownloadCodeLayer>(), OverlayZ);
+    blueData().runProgram(statements().getVecBYTE());
+}
+
+void ProgrammingScene::stopProgram()
+{
+    removeDownloadCodeLayer();
+    if (programmingShowLayer_)
+        std::exchange(programmingShowLayer_, nullptr)->removeFromParent();
+    setRunning(false);
+    blueData().stopProgram();
+}
+
+void ProgrammingScene::setRunning(bool running)
+{
+    isRunning_ = running;
+    runButton_->setGlobalZ(running ? RunningButtonZ : 0);
+    runButton_->setNormalPicture(
+        skinPath(running ? "Texture/ProgrammingUI/stop.png" : "Texture/ProgrammingUI/run.png"));
+    GlobalFunction::setBtnTitleScaleByWidth(runButton_, tr(running ? "stopProgramming" : "startProgramming"), 20);
+}
+
+void ProgrammingScene::removeDownloadCodeLayer()
+{
+    if (!downloadCodeLayer_)
+        return;
+    std::exchange(downloadCodeLayer_, nullptr)->removeFromParent();
+    showProgrammingShowLayer();
+    programmingData().showProNote(this, [] {});
+}
+
+void ProgrammingScene::showProgrammingShowLayer()
+{
+    if (!programmingData().getMapContainScreen().empty() || !programmingData().getMapContainVirBtn().empty())
+        programmingShowLayer_ = addChild(make<ProgrammingShowLayer>(), PanelZ);
+}
+
+} // namespace tumbix
