@@ -46,7 +46,8 @@ Block readBlock(JsonView object, int blockCount, bool (*isBlockType)(std::string
     }
 
     if (block.type == LoopE) {
-        const std::string value = object[SelfMapKey][LoopTypeKey].text().value_or(LoopInfinite);
+        std::string value = LoopInfinite;
+        object[SelfMapKey][LoopTypeKey].read(value);
         require(std::ranges::count(LoopKinds, LoopElement::kindOf(value)) > 0, "a loop of unknown kind");
     } else if (const JsonView type = object[ChangeCKey][TypeNameKey]; type.exists() && branchCountOf(block.type) > 0) {
         require(posTypeOf(type.text().value_or("")) == PosCondition, "a condition of unknown type");

@@ -1,0 +1,101 @@
+#include "Programming/EditorTest.h"
+
+#include "Programming/Core/ProgrammingData.h"
+
+namespace tumbix {
+namespace {
+
+using namespace testing;
+
+using Download = EditorTest;
+
+TEST_F(Download, CanBeRepeatedAfterTheLinkDropsAtAnyFrame)
+{
+    open({{"AssignmentE"}});
+    play({"link up", "wait 0.5"});
+    const auto isPartOfDownload = AnyOf(StartsWith("550103"), StartsWith("550207"));
+    // Three statements and the four frames around them.
+    for (int frames = 0; frames <= 7; ++frames) {
+        SCOPED_TRACE(frames);
+        play({"tx", "robot hold", "tap btn_start", "robot release"});
+        std::ptrdiff_t sent = 0;
+        for (int i = 0; i < 100 && sent < frames; ++i) {
+            drive("wait 0.01");
+            sent += std::ranges::count_if(tx(), Matches(isPartOfDownload));
+        }
+        ASSERT_EQ(sent, frames);
+        play({"robot drop", "wait 0.3", "tap key:stopProgramming", "tap tag:1004", "wait 6", "robot trace"});
+        play({"tap key:startProgramming", "wait 1", "robot did program of 3 statements starts",
+              "robot expect variable A 2", "expect-no \"key:Program is written to\"", "tap btn_start", "wait 0.1"});
+    }
+}
+
+struct RunningProgram : EditorTest {
+    RunningProgram() : EditorTest(manualController())
+    {
+        connect();
+        drive("tap btn_start");
+        receive("55 01 05 01 0C");
+    }
+
+    void finishDownload()
+    {
+        for (int i = 0; i < 6; ++i)
+            receive("55 01 02 00");
+        tx();
+    }
+
+    /// Bytes 4 to 7 of the answer to a request that starts with these; empty for none.
+    std::string answerTo(const std::string& request)
+    {
+        receive("55 01 08 00" + request);
+        const std::vector<std::string> frames = tx();
+        return frames.empty() ? "" : frames[0].substr(8, 8);
+    }
+};
+
+TEST_F(RunningProgram, GetsThePhonesValues)
+{
+    finishDownload();
+    play({"expect-no img_showBg", "phone longitude 116.397", "phone latitude -33.87"});
+    receive("55 01 08 00 00");
+    EXPECT_THAT(tx(), ElementsAre("55020600" "00007428" "00000000000000000000" "0DAA"));
+    EXPECT_EQ(answerTo("01"), "01FFDFA9");
+    EXPECT_THAT(answerTo("02"), MatchesRegex("02[01].[0-3].[0-3]."));
+    EXPECT_EQ(answerTo("06"), "");
+    drive("phone location off");
+    EXPECT_EQ(answerTo("00"), "00000000");
+}
+
+TEST_F(RunningProgram, ReadsThePanelsControlsAndWritesItsScreens)
+{
+    for (const int item : {1, 12, 13, 14})
+        programmingData().MapContainVirBtnInsert(item, 0);
+    programmingData().MapContainScreenInsert(2);
+    programmingData().insertProShowType(ProShowNoRecord);
+    finishDownload();
+    play({"expect key:NoRecordShow", "tap tag:1003", "wait 0.1", "tap Vir_1/tag:1"});
+    EXPECT_EQ(answerTo("09 00 01"), "09000100");
+    EXPECT_EQ(answerTo("09 00 02"), "");
+
+    finger("down", find("Node_1/Button_2")->worldBounds().center());
+    EXPECT_EQ(answerTo("09 00 0D"), "09000100");
+    EXPECT_EQ(answerTo("09 00 0C"), "09000000");
+    finger("up", {0, 0});
+    EXPECT_EQ(answerTo("09 00 0D"), "09000000");
+
+    const Node& slider = *find("Node_2/Slider_1");
+    finger("down", slider.toWorld(Point{slider.width() * 0.26F, 0}));
+    letGo();
+    drive("expect Node_2/text:-50");
+    EXPECT_EQ(answerTo("09 00 0E"), "09FFCE00");
+
+    receive("55 03 04 01 02 02 FFFFFFFF CE");
+    receive("55 03 04 01 02 01 00000007 00");
+    receive("55 03 04 01 03 02 00000007 00");
+    play({"expect Screen_1/text:-1.50", "expect-no Screen_2", "tap btn_start", "expect-no img_showBg"});
+    EXPECT_THAT(tx(), ElementsAre(StartsWith("550105000B")));
+}
+
+} // namespace
+} // namespace tumbix
