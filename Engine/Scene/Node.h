@@ -212,6 +212,8 @@ protected:
     void redraw() const;
     /// The position then places the bottom left corner; the anchor is only the centre of scaling and rotation.
     void setAnchorShifts(bool shifts);
+    /// A promise that nothing of the node or its descendants lies above its origin: below the screen, all are skipped.
+    void setHangsDown(bool hangs) { hangsDown_ = hangs; }
 
 private:
     friend class Stage;
@@ -253,6 +255,7 @@ private:
     bool passesOpacity_ = true;
     bool clipsChildren_ = false;
     bool anchorShifts_ = true;
+    bool hangsDown_ = false;
     bool onStage_ = false;
     bool transitionFinished_ = false;
     const Shader* shader_ = nullptr;

@@ -60,6 +60,11 @@ void Painter::open(const Node& node, float opacity)
 {
     const float own = opacity * static_cast<float>(node.opacity()) / 255;
     const Transform& world = node.worldTransform();
+    if (node.hangsDown_) {
+        const Transform onScreen = view_ * world;
+        if (onScreen.b == 0 && onScreen.d > 0 && onScreen.ty < reach_.y)
+            return;
+    }
     if (node.clipsChildren_)
         node.pushClip(list_, {view_ * world});
     path_.push_back({&node, node.passesOpacity_ ? own : opacity, own});

@@ -154,8 +154,10 @@ TEST_F(Dragging, PutsVariablesAndConditionsWhereTheyAreTakenAndNowhereElse)
 TEST_F(Dragging, AtRandomLeavesWhatALoadWouldBuild)
 {
     const Block wait = waitFor("1");
-    open({repeat("LoopCount_2", {wait, {"ConditionE1", "", {wait, repeat("LoopTime_1")}, {{"BreakE"}}}}), wait,
-          {"ConditionE2", "", {repeat("LoopInfinite_", {wait})}}, wait});
+    open({repeat("LoopCount_2", {wait, {"ConditionE1", "", {wait, repeat("LoopTime_1")}, {{"BreakE"}}}}),
+          wait,
+          {"ConditionE2", "", {repeat("LoopInfinite_", {wait})}},
+          wait});
     editor().getNodeProgrammingBg()->setScale(0.5F);
     std::mt19937 random(7);
     std::set<std::string> outlines;
@@ -165,7 +167,8 @@ TEST_F(Dragging, AtRandomLeavesWhatALoadWouldBuild)
                 const auto blocks = ElementTree::inOrder(dynamic_cast<ElementBase&>(head));
                 const ElementBase& chosen = *blocks[random() % blocks.size()];
                 const Rect box = chosen.toWorld(chosen.getTouchRect());
-                return Point{box.x + box.width * (random() % 2 ? 0.2F : 0.8F), random() % 3 ? box.top() - 8 : box.y + 8};
+                return Point{box.x + box.width * (random() % 2 ? 0.2F : 0.8F),
+                             random() % 3 ? box.top() - 8 : box.y + 8};
             };
             finger("down", anyOf(*chains()[random() % chains().size()]));
             for (int i = 0; i < 5; ++i)

@@ -12,10 +12,13 @@ namespace {
 /// Appends the blocks' objects, which are left open for their links.
 void flatten(const Chain& chain, std::vector<std::string>& objects)
 {
-    const auto link = [&](size_t from, const char* key) { objects[from] += formatText(",\"%s\":%d", key, objects.size()); };
+    const auto link = [&](size_t from, const char* key) {
+        objects[from] += formatText(",\"%s\":%d", key, objects.size());
+    };
     for (const Block& block : chain) {
         size_t index = objects.size();
-        objects.push_back(formatText(R"({"typeName":"%s"%s%s)", block.type, block.members.empty() ? "" : ",", block.members));
+        objects.push_back(
+            formatText(R"({"typeName":"%s"%s%s)", block.type, block.members.empty() ? "" : ",", block.members));
         for (const auto& [key, branch] : {std::pair{"centerE1", &block.first}, {"centerE2", &block.second}}) {
             if (!branch->empty())
                 link(index, key);

@@ -27,7 +27,8 @@ public:
             blocks.push_back({"BreakE"});
             steps.emplace_back([](Variables&) { return false; });
         }
-        return [steps](Variables& v) { return std::ranges::all_of(steps, [&](const Meaning& step) { return step(v); }); };
+        return
+            [steps](Variables& v) { return std::ranges::all_of(steps, [&](const Meaning& step) { return step(v); }); };
     }
 
 private:
@@ -38,7 +39,8 @@ private:
         return formatText(R"("%s":{"typeName":"VariableE","defaultMap":{"Variable":"%c"}})", key, 'A' + index);
     }
 
-    /// Two blocks: target = source * or + a number, then target %= 101, so that order and repetition show in the result.
+    /// Two blocks: target = source * or + a number, then target %= 101, so that order and repetition show in the
+    /// result.
     Meaning assignment(Chain& blocks)
     {
         const int target = below(4), source = below(4), number = 2 + below(9), times = below(3) == 0;
@@ -68,7 +70,7 @@ private:
         blocks.push_back(std::move(block));
         return [=](Variables& v) {
             const int a = v[left], b = v[right];
-            const bool holds = std::array{a < b, a <= b, a > b, a >= b, a == b, a != b}[relation];
+            const bool holds = std::array{a<b, a <= b, a> b, a >= b, a == b, a != b}[relation];
             return holds ? then(v) : !otherwise || otherwise(v);
         };
     }

@@ -92,8 +92,10 @@ TEST_F(ProgramFiles, OpenDespiteLeftoversOfEarlierVersions)
     openText(text.insert(1, R"("scale":{"x":0,"y":1e300},)"));
     EXPECT_EQ(outline(), "ConditionE2(BreakE) DeltaTimeE");
     EXPECT_EQ(editor().getNodeProgrammingBg()->scale(), (Point{0.3F, 3}));
-    EXPECT_THAT(editor().getSaveData(),
-                HasSubstr(R"({"typeName":"BreakE","proCE1":1},{"typeName":"DeltaTimeE","proE":1,"defaultMap":{"time":"1.0"}}])"));
+    EXPECT_THAT(
+        editor().getSaveData(),
+        HasSubstr(
+            R"({"typeName":"BreakE","proCE1":1},{"typeName":"DeltaTimeE","proE":1,"defaultMap":{"time":"1.0"}}])"));
 }
 
 TEST_F(ProgramFiles, HoldFiveThousandBlocksInOneChain)

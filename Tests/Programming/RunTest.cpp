@@ -59,7 +59,10 @@ TEST_F(RunningProgram, GetsThePhonesValues)
     finishDownload();
     play({"expect-no img_showBg", "phone longitude 116.397", "phone latitude -33.87"});
     receive("55 01 08 00 00");
-    EXPECT_THAT(tx(), ElementsAre("55020600" "00007428" "00000000000000000000" "0DAA"));
+    EXPECT_THAT(tx(), ElementsAre("55020600"
+                                  "00007428"
+                                  "00000000000000000000"
+                                  "0DAA"));
     EXPECT_EQ(answerTo("01"), "01FFDFA9");
     EXPECT_THAT(answerTo("02"), MatchesRegex("02[01].[0-3].[0-3]."));
     EXPECT_EQ(answerTo("06"), "");

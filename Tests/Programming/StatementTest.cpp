@@ -11,7 +11,7 @@ using namespace testing;
 TEST(NumberForm, CutsTheWholePartAndRoundsTheHundredthsWithoutCarry)
 {
     const std::pair<float, const char*> cases[] = {
-        {12.34F, "000C22"}, {0.125F, "00000D"},  {2.675F, "000243"},    {-1.25F, "FFFFE7"},
+        {12.34F, "000C22"}, {0.125F, "00000D"}, {2.675F, "000243"},    {-1.25F, "FFFFE7"},
         {-0.5F, "0000CE"},  {-32768, "800000"}, {32767.99F, "7FFF63"}, {1.999F, "000164"},
     };
     for (const auto& [value, bytes] : cases)
@@ -24,7 +24,8 @@ struct Compiler : EditorTest {
     {
         std::string text;
         for (const std::string& bytes : compiled())
-            text += formatText("%d/%d ", std::stoi(bytes.substr(24), nullptr, 16), std::stoi(bytes.substr(20, 4), nullptr, 16));
+            text += formatText("%d/%d ", std::stoi(bytes.substr(24), nullptr, 16),
+                               std::stoi(bytes.substr(20, 4), nullptr, 16));
         return text;
     }
 

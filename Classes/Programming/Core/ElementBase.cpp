@@ -5,7 +5,10 @@
 
 namespace tumbix {
 
-ElementBase::ElementBase(std::string_view type) : elementType_(type) {}
+ElementBase::ElementBase(std::string_view type) : elementType_(type)
+{
+    setHangsDown(true);
+}
 
 ElementBase::~ElementBase() = default;
 

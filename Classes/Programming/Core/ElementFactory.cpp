@@ -1,4 +1,5 @@
 #include "AppShell/Constants.h"
+#include "Core/Log.h"
 #include "Programming/Blocks/Action/VariableElement.h"
 #include "Programming/Core/AssignmentElement.h"
 #include "Programming/Core/ConditionElement.h"
@@ -69,7 +70,9 @@ Ref<ElementBase> ElementBase::createWithType(std::string_view type)
 
 Ref<ElementBase> ElementBase::createFromJson(JsonView object)
 {
-    return create(object[TypeNameKey].text().value_or(""), object);
+    Ref<ElementBase> block = create(object[TypeNameKey].text().value_or(""), object);
+    logDebug(block ? "element->initRapidjson success" : "element->initRapidjson fail");
+    return block;
 }
 
 Ref<ElementBase> ElementBase::create(std::string_view type, JsonView object)
@@ -85,6 +88,8 @@ Ref<ElementBase> ElementBase::create(std::string_view type, JsonView object)
 
 Ref<ElementBase> ElementBase::clone() const
 {
+    if (elementType_ == ConContainE)
+        logDebug("ConContainElement::clone");
     return elementType_ == BeginE ? nullptr : createWithType(elementType_);
 }
 

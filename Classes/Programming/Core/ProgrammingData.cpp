@@ -29,7 +29,7 @@ constexpr const char* NoticeKeys[] = {"IOSLightShow", "NoRecordShow"};
 
 void answer(uint8_t kind, std::array<uint8_t, 3> value)
 {
-    blueService().sendBytes(makeFrame({2, 6, 0}, {kind, value[0], value[1], value[2]}));
+    blueService().sendBytes(ProgrammingStatement::getGPSVirtualSensor(kind, value));
 }
 
 void answerNumber(uint8_t kind, double value)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Core/Singleton.h"
+#include "DataExchange/Bluetooth/Frame.h"
 #include "Programming/Core/ProgrammingCatalogues.h"
 #include "Programming/Core/VariableStore.h"
 
-#include <array>
 #include <functional>
 #include <set>
 
@@ -33,9 +33,9 @@ public:
     static void deleteProgrammingData() { destroyInstance(); }
 
     /// Answers the controller's request for a value that only the phone has.
-    void RequestVirtualSensorCommand(const std::array<uint8_t, 20>& frame) const;
+    void RequestVirtualSensorCommand(const Frame& frame) const;
     /// Passes a value that the program reports on to the run-time panel.
-    static void CallbackValue(const std::array<uint8_t, 20>& frame);
+    static void CallbackValue(const Frame& frame);
 
     /// The screens that the program writes to.
     void MapContainScreenInsert(int screen) { screens_.insert(screen); }

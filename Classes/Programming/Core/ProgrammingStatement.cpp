@@ -82,6 +82,11 @@ std::array<uint8_t, 3> ProgrammingStatement::floatChangeChar(float value)
     return {high, low, static_cast<uint8_t>(truncateToInt(std::round(hundredths)))};
 }
 
+Frame ProgrammingStatement::getGPSVirtualSensor(uint8_t registerId, std::array<uint8_t, 3> value)
+{
+    return makeFrame({2, 6, 0}, {registerId, value[0], value[1], value[2]});
+}
+
 void ProgrammingStatement::begin(int mode, Jumps jumps)
 {
     add({Begin, mode}, jumps);

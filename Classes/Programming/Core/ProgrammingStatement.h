@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Singleton.h"
+#include "DataExchange/Bluetooth/Frame.h"
 
 #include <array>
 #include <cstdint>
@@ -11,7 +12,7 @@
 namespace tumbix {
 
 /// An opcode or device code, nine bytes of operands, the alternative index and the next index (docs/programs.md).
-using Statement = std::array<uint8_t, 14>;
+using Statement = Payload;
 
 /// Where a statement leads, as positions in the list.
 struct Jumps {
@@ -108,6 +109,8 @@ public:
     static std::array<uint8_t, 2> IntChangeChar(int value);
     /// The whole part in 16 bits, then the rounded hundredths as a signed byte, which never carry: 1.999 is 1 and 100.
     static std::array<uint8_t, 3> floatChangeChar(float value);
+    /// The answer to the controller's request for one of the phone's values.
+    static Frame getGPSVirtualSensor(uint8_t registerId, std::array<uint8_t, 3> value);
 
 private:
     /// A byte, two bytes or a number, as a statement holds it.
