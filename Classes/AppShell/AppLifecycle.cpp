@@ -4,13 +4,16 @@
 #include "AppShell/GameSceneManager.h"
 #include "AppShell/StartScene.h"
 #include "Core/Log.h"
+#include "DataExchange/Bluetooth/BlueService.h"
+#include "DataExchange/Bluetooth/SensorTool.h"
 
 namespace tumbix {
 
 AppLifecycle::~AppLifecycle()
 {
     logDebug("The app is ending");
-    // TODO(wire): BlueService::getInstance()->disconnect()
+    if (BlueService* link = BlueService::findInstance())
+        link->disconnect();
     logDebug("The link is closed");
 }
 
@@ -20,7 +23,7 @@ bool AppLifecycle::onLaunch()
     stage().setTitle("Tumbix");
     stage().setFrameInterval(1.0 / 60);
     stage().setDesignHeight(DesignSize.height);
-    // TODO(wire): SensorTool::getInstance()
+    SensorTool::getInstance();
     stage().show(StartScene::createScene());
     return true;
 }

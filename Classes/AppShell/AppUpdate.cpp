@@ -3,6 +3,7 @@
 #include "AppShell/CubeCrossPlatform.h"
 #include "AppShell/Home/MainScene.h"
 #include "Core/Text.h"
+#include "Platform/BluePlugin.h"
 
 namespace tumbix {
 
@@ -19,7 +20,7 @@ void AppUpdate::updateVersion(const std::string& /*title*/, const std::string& c
 
 bool AppUpdate::compareVersion(const std::string& version)
 {
-    const bool newer = version.empty() && false;
+    const bool newer = BluePlugin().compareVersion(version);
     url_ = getCurPlatfrom();
     if (newer && home_)
         home_->addprompt(content_, MainScene::AppPrompt);
@@ -28,12 +29,12 @@ bool AppUpdate::compareVersion(const std::string& version)
 
 void AppUpdate::downloadVersion(const std::string& address)
 {
-    (void)address;
+    BluePlugin().downloadVersion(address);
 }
 
 int AppUpdate::getUpdateChannel()
 {
-    return 0;
+    return BluePlugin().getUpdateChannel();
 }
 
 bool AppUpdate::getNetRequestState()

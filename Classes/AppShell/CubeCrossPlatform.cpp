@@ -1,11 +1,12 @@
 #include "AppShell/CubeCrossPlatform.h"
 
+#include "Platform/BluePlugin.h"
+
 namespace tumbix {
 
 int CubeCrossPlatform::isNetWorkReach() const
 {
-    // TODO(wire): ask the BluePlugin
-    return 0;
+    return BluePlugin().isNetWorkReach();
 }
 
 } // namespace tumbix

@@ -2,6 +2,7 @@
 
 #include "AppShell/ConfigDataManager.h"
 #include "Core/Log.h"
+#include "DataExchange/Bluetooth/SensorTool.h"
 #include "Services/Files.h"
 #include "Services/Settings.h"
 
@@ -28,7 +29,7 @@ void CultrureService::init(const std::string& path)
         const char* key = item->Attribute("name");
         texts_[key ? key : ""] = item->GetText() ? item->GetText() : "";
     }
-    // TODO(wire): SensorTool::getInstance()->refreshSensonName()
+    SensorTool::getInstance()->refreshSensonName();
     parsed_ = true;
     Settings::getInstance()->setInt(LanguageKey, config().getLanguageType());
     logDebug("Language success");

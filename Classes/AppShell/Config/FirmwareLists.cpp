@@ -4,6 +4,7 @@
 #include "AppShell/CultrureService.h"
 #include "AppShell/Json.h"
 #include "Core/Log.h"
+#include "DataExchange/Bluetooth/BlueDataManager.h"
 #include "DataExchange/Http/NetRequest.h"
 #include "DataExchange/Http/ServerSettings.h"
 #include "Services/Files.h"
@@ -124,10 +125,18 @@ bool FirmwareLists::checkUpgradeList()
     return !firmware_.empty();
 }
 
-bool FirmwareLists::checkVersion(const std::string& /*id*/, const std::string& /*version*/)
+bool FirmwareLists::checkVersion(const std::string& id, const std::string& version)
 {
-    // TODO(wire): compare with BlueDataManager's versions (lane assets does this)
-    return true;
+    enum Module { Balance = 1, Voice = 2, MainController = 3 };
+    const BlueDataManager& controller = blueData();
+    switch (parseInteger(id)) {
+    case Balance: return version != controller.getVersionFirmStrBalance();
+    case Voice: return version != controller.getVersionFirmStrVoice();
+    case MainController:
+        logDebug("getVersionFirmStrCC()%s", version);
+        return version != controller.getVersionFirmStrCC();
+    default: return true;
+    }
 }
 
 void FirmwareLists::downloadBin() const

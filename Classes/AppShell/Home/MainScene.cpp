@@ -10,6 +10,7 @@
 #include "AppShell/StarAniLayer.h"
 #include "AppShell/ZuBaseLayer.h"
 #include "Core/Log.h"
+#include "DataExchange/Bluetooth/BlueService.h"
 #include "DataExchange/Http/NetRequest.h"
 
 namespace tumbix {
@@ -105,7 +106,7 @@ void MainScene::showPageDots()
 void MainScene::onEnter()
 {
     initUI();
-    showLink(false);
+    showLink(blueService().getIsShakeHands());
     AppUpdate::getInstance()->setCurmainScene(this);
 }
 

@@ -8,6 +8,10 @@
 #include "AppShell/PopMenu.h"
 #include "AppShell/VisibleRect.h"
 #include "Core/Log.h"
+#include "DataExchange/Bluetooth/BlueDataManager.h"
+#include "DataExchange/Bluetooth/BlueService.h"
+#include "DataExchange/Bluetooth/SensorTool.h"
+#include "DataExchange/Http/NetRequest.h"
 #include "Services/Settings.h"
 #include "Widgets/Layout.h"
 
@@ -16,6 +20,14 @@ namespace {
 
 constexpr Point GaugeCorner{130, 40};
 constexpr float CellStep = 18;
+constexpr int MostDisconnectTries = 3;
+
+/// Marked as the app's own doing, so that no prompt offers to reconnect.
+void endLink()
+{
+    blueService().setDisconnectState(DisconnectByApp);
+    blueService().disconnect();
+}
 
 } // namespace
 
@@ -61,17 +73,48 @@ void MainScene::moveElectricity(int covers)
 
 void MainScene::getVoltagefun()
 {
-    // TODO(wire): the controller link
+    BlueDataManager& data = blueData();
+    if (!data.getIsAccordingVoltage())
+        return;
+    logDebug("voltage======%d", data.getVoltage());
+    data.setPrevoltage(std::max(data.getPrevoltage(), 1));
+    moveElectricity(coversForReading(data.getVoltage(), data.getvoltageType() == VoltageFalling));
 }
 
 void MainScene::showCharge()
 {
-    // TODO(wire): the controller link
+    BlueDataManager& data = blueData();
+    if (!data.getIsAccordingVoltage())
+        return;
+    const int percent = chargePercent(data.getVoltage() / data.getVoltageRatio());
+    if (data.getvoltageType() == VoltageFalling) {
+        data.setPrevoltage(std::min(data.getPrevoltage(), percent));
+        logDebug("endshow===%d", data.getPrevoltage());
+    } else {
+        data.setPrevoltage(std::max(data.getPrevoltage(), percent));
+    }
+    moveElectricity(coversForCharge(percent));
 }
 
 void MainScene::onTransitionFinished()
 {
-    // TODO(wire): the controller link
+    listen("deviceConnected", [this](const Event&) { showLink(true); });
+    listen("deviceDisconnected", [this](const Event&) { showLink(false); });
+    listen("deviceVoltage", [this](const Event&) { run(actions::after(0, [this] { showCharge(); })); });
+    listen("chargingModeEvent", [this](const Event&) { getVoltagefun(); });
+
+    BlueService& link = blueService();
+    // The link may have dropped while the scene was moving in and not yet listening.
+    showLink(link.getIsShakeHands());
+    link.setDisconnectState(DisconnectUnasked);
+    link.SwitchState(ModeIdle);
+
+    Settings& settings = *Settings::getInstance();
+    settings.setBool("instruction", true);
+    if (settings.getBool("updateApplication")) {
+        settings.setBool("updateApplication", false);
+        NetRequest::getInstance()->updateApplication(true);
+    }
 }
 
 void MainScene::showLink(bool connected)
@@ -91,24 +134,49 @@ void MainScene::showLinkButton(bool connected)
 
 void MainScene::onTouchBluetooth()
 {
-    // TODO(wire): the controller link
-    toggleLink();
+    if (SensorTool::getInstance()->isLocationEnable()) {
+        logDebug("定位权限开启");
+        toggleLink();
+        return;
+    }
+    logDebug("定位权限未开启");
+    run(actions::after(0.1F, [this] {
+        parent()->addChild(PopMenu::notice("Bluetooth permissions", [this] { toggleLink(); }), PopMenu::Z);
+    }));
 }
 
 void MainScene::toggleLink()
 {
-    // TODO(wire): the controller link
-    goForward(SceneBlueconnect);
+    const BlueService& link = blueService();
+    if (!link.getIsConnected()) {
+        goForward(SceneBlueconnect);
+    } else if (!link.getIsShakeHands()) {
+        endLink();
+    } else {
+        const auto confirm = [this] {
+            endLink();
+            showLinkButton(false);
+        };
+        addChild(PopMenu::question("blueconnectW", confirm), PopMenu::Z);
+    }
 }
 
 void MainScene::threeDisconnect()
 {
-    // TODO(wire): the controller link
+    blueService().disconnect();
 }
 
 void MainScene::updateShakeHand()
 {
-    // TODO(wire): the controller link
+    BlueService& link = blueService();
+    if (disconnectTries_ < MostDisconnectTries && link.getIsConnected()) {
+        link.disconnect();
+        ++disconnectTries_;
+        return;
+    }
+    timers().cancel(DisconnectTimer);
+    link.setIsShakeHands(false);
+    disconnectTries_ = 0;
 }
 
 } // namespace tumbix

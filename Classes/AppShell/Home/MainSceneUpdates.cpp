@@ -5,6 +5,7 @@
 #include "AppShell/CultrureService.h"
 #include "AppShell/PopMenu.h"
 #include "Core/Log.h"
+#include "DataExchange/Bluetooth/BlueService.h"
 #include "DataExchange/Http/NetRequest.h"
 #include "Services/Files.h"
 
@@ -46,8 +47,12 @@ void MainScene::addprompt(const std::string& content, PromptType type)
 
 void MainScene::openFirmwareUpdate()
 {
-    // TODO(wire): the controller link
+    config().setFirmwarePopMenu(true);
     firmwarePromptShown_ = false;
+    if (blueService().getIsShakeHands()) {
+        blueService().SwitchState(ModeTransfer);
+        // TODO(wire): addChild(make<FirmwareUpdateScene>(), 10)
+    }
 }
 
 void MainScene::downloadBin()
