@@ -34,6 +34,8 @@ Screen::Screen(int width, int height, bool offscreen)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
         SDL_GL_SetAttribute(bits, 8);
+    // The graphics driver stays loaded to the end of the process: it is slow to load, and does not unload cleanly.
+    require(SDL_GL_LoadLibrary(nullptr) == 0, "load OpenGL ES");
     const Uint32 flags = SDL_WINDOW_OPENGL | (offscreen ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     window_.reset(
         SDL_CreateWindow(stage().title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags),
@@ -44,8 +46,6 @@ Screen::Screen(int width, int height, bool offscreen)
     renderer_ = makeGlesRenderer();
 }
 
-// The display stays open to the end of the process: closing it unloads the graphics driver, which is slow to load
-// again.
 Screen::~Screen() = default;
 
 Size Screen::pixels() const

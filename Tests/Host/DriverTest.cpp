@@ -1,0 +1,122 @@
+#include "Render/Shader.h"
+#include "Services/Files.h"
+#include "Support/AppTest.h"
+#include "Widgets/Button.h"
+#include "Widgets/EditBox.h"
+#include "Widgets/ListView.h"
+
+namespace tumbix {
+namespace {
+
+using testing::HasSubstr;
+
+/// The driver on an empty scene.
+class Driving : public AppTest {
+protected:
+    Driving()
+    {
+        stage().show(scene);
+        drive("wait 0.1");
+    }
+
+    Button* addButton(Node& parent, const std::string& title, Point position)
+    {
+        auto* button = parent.addChild(make<Button>("skin001/Texture/Common/ok.png"));
+        button->setName("button");
+        button->setTitle(title);
+        button->setPosition(position);
+        button->onClick([this, title] { clicks.push_back(title); });
+        return button;
+    }
+
+    static Node* addFill(Node& parent, uint32_t rgb, const Rect& area)
+    {
+        Node* fill = parent.addChild(make<ColorLayer>(Color::hex(rgb), area.size()));
+        fill->setPosition(area.origin());
+        return fill;
+    }
+
+    /// The colours at these points of a screenshot.
+    std::vector<uint32_t> colorsAt(std::initializer_list<Point> points)
+    {
+        const std::string file = files::writableFolder() + "shot.png";
+        drive("screenshot " + file);
+        const Bitmap shot = loadBitmap(file).value();
+        std::vector<uint32_t> colors;
+        for (const Point point : points) {
+            const uint8_t* pixel =
+                &shot.pixels.at(4 * ((shot.height - 1 - size_t(point.y)) * shot.width + size_t(point.x)));
+            colors.push_back(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
+        }
+        return colors;
+    }
+
+    Ref<Scene> scene = make<Scene>();
+    std::vector<std::string> clicks;
+};
+
+TEST_F(Driving, ATargetNamesTheFrontmostShownMatch)
+{
+    Node* group = scene->addChild(make<Node>());
+    group->setTag(7);
+    addButton(*group, "in a/b", {200, 100});
+    addButton(*scene, "front", {500, 100});
+    addButton(*scene, "hidden", {800, 100})->setVisible(false);
+    play({"tap button", "tap tag:7/button", "tap \"tag:7/text:in a/b\"", "expect-no text:hidden"});
+    EXPECT_THAT(clicks, testing::ElementsAre("front", "in a/b", "in a/b"));
+}
+
+TEST_F(Driving, WhatCannotBeDoneFails)
+{
+    addButton(scene->addChild(make<ScrollView>(Size{100, 100}))->content(), "clipped", {300, 50});
+    addButton(*scene, "away", {-300, 50});
+    for (const char* command :
+         {"tap text:clipped", "tap text:away", "tap nothing", "expect-no text:away", "fly", "wait", "wait soon",
+          "touch down 0 1", "rx 5", "type x", "tap \"open", "phone colour red"})
+        EXPECT_FALSE(succeeds(command)) << command;
+
+    scene->addChild(make<Sprite>("skin001/none.png"));
+    EXPECT_FALSE(succeeds("draw"));
+}
+
+TEST_F(Driving, TheTreeDescribesEachNodeAfterItsParent)
+{
+    addButton(*scene, "Go", {200, 100})->setEnabled(false);
+    scene->setVisible(false);
+    EXPECT_THAT(drive("tree"), HasSubstr(R"({"id":1,"parent":0,"class":"Button","name":"button","tag":-1,"text":"Go",)"
+                                         R"("image":"skin001/Texture/Common/ok.png","shown":false,"enabled":false,)"
+                                         R"("box":[90.0,64.0,220.0,72.0]}]})"));
+}
+
+TEST_F(Driving, TypingReplacesTheTextOfTheBoxTappedLast)
+{
+    auto* box = scene->addChild(make<EditBox>(Size{200, 50}));
+    box->setPosition({300, 300});
+    box->setText("old");
+    play({"tap text:old", "type \"new 名字\""});
+    EXPECT_EQ(box->text(), "new 名字");
+    EXPECT_FALSE(EditBox::focused());
+}
+
+TEST_F(Driving, ClipsMasksAndGlobalZShapeThePicture)
+{
+    Node* window = scene->addChild(make<Panel>(Size{100, 100}));
+    window->setClipsChildren(true);
+    addFill(*window, 0xFF0000, {0, 0, 200, 100});
+    addFill(*scene->addChild(make<ClipNode>(Rect{300, 0, 50, 100}, true)), 0x00FF00, {300, 0, 100, 100});
+    addFill(*scene, 0x0000FF, {500, 0, 100, 100})->setGlobalZ(1);
+    addFill(*scene, 0xFFFFFF, {500, 0, 200, 100});
+    EXPECT_THAT(colorsAt({{50, 50}, {150, 50}, {325, 50}, {375, 50}, {550, 50}, {650, 50}}),
+                testing::ElementsAre(0xFF0000, 0, 0, 0x00FF00, 0x0000FF, 0xFFFFFF));
+}
+
+TEST_F(Driving, AShaderColoursAPicture)
+{
+    addButton(*scene, "", {200, 100});
+    addButton(*scene, "", {500, 100})
+        ->setShader(Shader::get("skin001/Shader/Contrary.vert", "skin001/Shader/Contrary.frag"));
+    EXPECT_THAT(colorsAt({{200, 100}, {500, 100}}), testing::ElementsAre(0x1D5FD1, 0xFFFFFF - 0x1D5FD1));
+}
+
+} // namespace
+} // namespace tumbix
