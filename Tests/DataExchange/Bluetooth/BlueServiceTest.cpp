@@ -1,0 +1,125 @@
+#include "DataExchange/Bluetooth/LinkTest.h"
+#include "DataExchange/Bluetooth/SensorTool.h"
+#include "Platform/NativeEntries.h"
+
+namespace tumbix {
+namespace {
+
+using testing::IsEmpty;
+
+class ControllerLink : public LinkTest {
+protected:
+    bool offersToReconnect() { return succeeds("expect key:Bluetooth not connected"); }
+
+    BlueService& link = blueService();
+};
+
+TEST_F(ControllerLink, TheFirstWholeFrameIsTheHandshakeWhateverItsCheckByte)
+{
+    const EventCount handshakes("deviceShakeHandle");
+    const std::string frame = "55070707000000000000000000000000000099AA";
+    play({"rx 55", "rx " + frame.substr(0, 38), "rx " + frame.substr(0, 38) + "00"});
+    EXPECT_FALSE(link.getIsShakeHands());
+
+    drive("rx " + frame + "0102");
+    EXPECT_TRUE(link.getIsConnected() && link.getIsShakeHands());
+    drive("rx " + frame);
+    EXPECT_EQ(handshakes.times, 1);
+    EXPECT_THAT(tx(), IsEmpty());
+}
+
+TEST_F(ControllerLink, CommandsNeedTheHandshake)
+{
+    const auto sendAll = [&] {
+        link.SwitchState(7);
+        link.chooseMachine(1);
+        link.volumeCallfunc(5);
+        link.QueryCallfunc(12);
+        link.outRunCardCallfunc(1);
+        link.outRunSlaveState(1);
+        link.restoreFacetoyMode(1);
+        link.moveAllStop(128, 32896);
+        link.move(1, 2, false, false);
+    };
+    drive("link up");
+    blueData().setSendType(SendProgram);
+    sendAll();
+    EXPECT_EQ(blueData().getSendType(), SendProgram);
+    connect();
+    link.QueryCallfunc(13);
+    EXPECT_EQ(blueData().getSendType(), SendProgram);
+    EXPECT_THAT(tx(), areFrames("020601 0D000001"));
+
+    sendAll();
+    EXPECT_THAT(pull(), areFrames("010500 07", "020501 01", "020300 05", "020601 0C000001", "020302 01", "030300 0001",
+                                  "020502 01", "020200 808080", "020200 010002"));
+}
+
+TEST_F(ControllerLink, OnlyTheLatestMoveLeavesAndOnlyWhenAskedFor)
+{
+    connect();
+    link.move(10, 20, false, false);
+    link.move(100, 0, true, true);
+    link.volumeCallfunc(3);
+    EXPECT_THAT(tx(), IsEmpty());
+    EXPECT_THAT(pull(2), areFrames("020200 9C0100"));
+    EXPECT_FALSE(link.getIsRobotMove());
+
+    link.moveABCD(9, 9, 9, 9, false, false, false, false);
+    for (const int speed : {200, -200, 0})
+        link.singleEMMove(2, speed, 360);
+    link.moveABCD(1, 2, 3, 4, false, true, false, true);
+    EXPECT_THAT(pull(5), areFrames("020200 0100FE000003FC", "020204 02FF0168", "020204 02010168", "020204 02800168"));
+}
+
+TEST_F(ControllerLink, NoMoveFollowsTheStop)
+{
+    connect();
+    link.move(200, 200, false, false);
+    link.moveAllStop(128, 32896);
+    EXPECT_FALSE(link.getIsRobotMove());
+    EXPECT_THAT(pull(), areFrames("020200 808080"));
+}
+
+TEST_F(ControllerLink, NothingOfADroppedLinkReachesTheNext)
+{
+    const std::string shifted = "rx 000000000000000000AA 55010501070000000000";
+    connect();
+    receive("55 01 06 00 0000 0302");
+    receive("55 05 00 00 0C 51");
+    link.move(200, 200, false, false);
+    play({shifted, "link down", "link up", shifted});
+    EXPECT_FALSE(link.getIsShakeHands());
+    EXPECT_EQ(link.getSwitchNum(), -1);
+    EXPECT_EQ(blueData().getVersionFirmStrCC(), "");
+    EXPECT_THAT(*SensorTool::getInstance()->getSensorList(), IsEmpty());
+    EXPECT_THAT(pull(), IsEmpty());
+}
+
+TEST_F(ControllerLink, OnlyADropThatNobodyAskedForOffersToReconnect)
+{
+    const std::function<void()> endings[] = {[&] { link.disconnect(); },
+                                             [] { native::didDiscoverCharacteristicsForService(-1); },
+                                             [] { native::didDiscoverCharacteristicsForService(-2); }};
+    for (const auto& end : endings) {
+        connect();
+        const EventCount drops("deviceDisconnected");
+        end();
+        end();
+        drive("wait 0.1");
+        EXPECT_EQ(drops.times, 1);
+        EXPECT_FALSE(link.getIsConnected() || offersToReconnect());
+    }
+
+    connect();
+    bool wasConnected = false;
+    const Subscription drop("deviceDisconnected", [&](const Event&) { wasConnected = link.getIsShakeHands(); });
+    play({"link down", "wait 0.02"});
+    EXPECT_TRUE(wasConnected);
+    EXPECT_TRUE(offersToReconnect());
+    link.sendZUCommand(ZUProgrommerCommand(1));
+    EXPECT_THAT(tx(), IsEmpty());
+}
+
+} // namespace
+} // namespace tumbix

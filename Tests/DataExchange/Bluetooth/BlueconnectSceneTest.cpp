@@ -1,0 +1,98 @@
+#include "DataExchange/Bluetooth/BlueconnectScene.h"
+
+#include "AppShell/GameSceneManager.h"
+#include "DataExchange/Bluetooth/LinkTest.h"
+
+namespace tumbix {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ConnectScreen : public LinkTest {
+protected:
+    void open()
+    {
+        play({"tap btn_bluetooth", "wait 0.3"});
+        phone.take();
+    }
+
+    static const auto& history() { return GameSceneManager::getInstance()->history(); }
+
+    PhoneCalls phone{host().phone()};
+};
+
+TEST_F(ConnectScreen, GoesHomeTwoSecondsAfterTheHandshake)
+{
+    open();
+    play({"link up", "wait 3", "expect Node_2", "expect-no Node_3", "expect-no Node_4"});
+    connect();
+    play({"wait 2", "expect key:Connecting", "expect Node_3", "expect-no Node_2", "wait 0.3"});
+    EXPECT_THAT(history(), ElementsAre(SceneMain, SceneBlueconnect, SceneMain));
+    EXPECT_THAT(tx(), areFrames("010500 01"));
+}
+
+TEST_F(ConnectScreen, ALinkThatDropsWhileConnectingRestartsTheSearch)
+{
+    open();
+    connect();
+    play({"wait 1", "link down", "wait 1.3", "expect key:searching", "expect-no Node_3", "expect-no Node_4"});
+    EXPECT_THAT(phone.take(), ElementsAre("scanLeDevice off", "enableBluetooth", "scanLeDevice on"));
+    EXPECT_EQ(history().back(), SceneBlueconnect);
+}
+
+TEST_F(ConnectScreen, ALinkThatFlickersGoesHomeOnce)
+{
+    open();
+    connect();
+    drive("link down");
+    connect();
+    drive("wait 3");
+    EXPECT_THAT(history(), ElementsAre(SceneMain, SceneBlueconnect, SceneMain));
+}
+
+TEST_F(ConnectScreen, RefreshEndsTheLinkQuietlyAndRestsForTwoSeconds)
+{
+    open();
+    connect();
+    play({"wait 1", "tap Button_2", "tap Button_1", "wait 1.8", "tap Button_2"});
+    EXPECT_THAT(phone.take(), ElementsAre("scanLeDevice off", "enableBluetooth", "disconnect", "scanLeDevice on"));
+    play({"expect key:searching", "expect-no key:Bluetooth not connected", "wait 0.3", "tap Button_2"});
+    EXPECT_THAT(phone.take(), Contains("scanLeDevice off"));
+}
+
+TEST_F(ConnectScreen, EveryWayOutEndsTheScanAndTheLink)
+{
+    for (const char* close : {"tap Button_1", "tap Button_3", "key back"}) {
+        open();
+        connect();
+        play({close, "wait 3", "expect-no key:Bluetooth not connected", "expect key:Not connected blue"});
+        EXPECT_THAT(phone.take(), ElementsAre("scanLeDevice off", "disconnect")) << close;
+        EXPECT_THAT(history(), ElementsAre(SceneMain));
+    }
+}
+
+TEST_F(ConnectScreen, TheOverlayLeavesTheScreenBehindItAlone)
+{
+    goForward(SceneProSelect);
+    drive("wait 0.3");
+    for (const bool givesUp : {true, false}) {
+        BlueconnectScene::offer(*stage().scene(), 1000, 1000);
+        play({"tap tag:1004", "expect blueBg"});
+        if (givesUp) {
+            drive("key back");
+            phone.take();
+            drive("wait 0.3");
+            EXPECT_THAT(phone.take(), IsEmpty());
+        } else {
+            connect();
+            drive("wait 2.2");
+        }
+        drive("expect-no blueBg");
+        EXPECT_THAT(history(), ElementsAre(SceneMain, SceneProSelect));
+    }
+}
+
+} // namespace
+} // namespace tumbix
