@@ -121,6 +121,8 @@ void BlueconnectScene::finishConnecting()
         searchAgain();
         return;
     }
+    // A link that flickered has started a second wait, which would go home once more.
+    stopAllActions();
     showState(Connected, "connected");
     if (IsBlueconnectLayer_)
         removeFromParent();

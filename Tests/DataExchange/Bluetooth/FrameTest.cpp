@@ -98,10 +98,11 @@ TEST(Reassembly, TheLaterOfTwoSeamsCounts)
 
 TEST(ControllerVersions, CompareByNumberAndMissingPartsCountAsZero)
 {
-    const std::tuple<const char*, const char*, bool> cases[] = {
-        {"1.2.9", "1.3.0", true},  {"1.3.0", "1.3.0", false}, {"1.3.1", "1.3.0", false}, {"1.10.0", "1.9.9", false},
-        {"2.0.0", "10.0.0", true}, {"", "1.0.0", true},       {"1", "1", false},         {"1.3", "1.3.1", true},
-        {"1.3.0", "1.3", false},   {"", "", false}};
+    const std::tuple<const char*, const char*, bool> cases[] = {{"1.2.9", "1.3.0", true},  {"1.3.0", "1.3.0", false},
+                                                                {"1.3.1", "1.3.0", false}, {"1.10.0", "1.9.9", false},
+                                                                {"2.0.0", "10.0.0", true}, {"", "1.0.0", true},
+                                                                {"1", "1", false},         {"1.3", "1.3.1", true},
+                                                                {"1.3.0", "1.3", false},   {"", "", false}};
     for (const auto& [first, second, lower] : cases)
         EXPECT_EQ(BlueDataManager::isUpdateCompareV(first, second), lower) << first << " < " << second;
 }

@@ -33,15 +33,16 @@ TEST_F(LinkReserve, CommandsRecordsAndFilesHaveTheirBytes)
     for (const ZUCommand& command : ZUFileCommand("file").toVectorCommands(1, 2, 3, 4, 3))
         frames.push_back(bytesAsText(command.getMESSY(), "%02X"));
     const std::string full = "55010302" + std::string(30, '1') + "AA";
-    EXPECT_THAT(frames, ElementsAre("55010300010203040000000300000000000000AA", full, full,
-                                    "55010302220000000000000000000000000000AA",
-                                    "55010301010203040000000300000000000000AA"));
+    EXPECT_THAT(frames,
+                ElementsAre("55010300010203040000000300000000000000AA", full, full,
+                            "55010302220000000000000000000000000000AA", "55010301010203040000000300000000000000AA"));
 }
 
 TEST_F(LinkReserve, OlderMessagesAreRepeatedUntilTheyTimeOut)
 {
     std::vector<std::string> timeOuts;
-    const Subscription timeOut("timeOut", [&](const Event& event) { timeOuts.push_back(*event.payload<std::string>()); });
+    const Subscription timeOut("timeOut",
+                               [&](const Event& event) { timeOuts.push_back(*event.payload<std::string>()); });
     connect();
     blueData().checkBleConnect(); // Displaced by the next.
     blueData().setId(7, "abcdefgh");
