@@ -15,6 +15,14 @@ constexpr uint32_t SingleDensityPixelsPerMetre = 1000;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+/// A surface on the bitmap's own pixels.
+Surface surfaceOver(const Bitmap& bitmap)
+{
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
+                                               32, bitmap.width * Channels, SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
+
 uint32_t readBigEndian(std::istream& file, int bytes)
 {
     uint32_t value = 0;
@@ -114,32 +122,25 @@ std::optional<Bitmap> loadBitmap(const std::string& path)
 {
     // The library sets its decoders up on first use, which must not happen on two threads at once.
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    Surface surface(readPictureHeader(path) ? IMG_Load(path.c_str()) : nullptr, SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface)
+    const Surface decoded(readPictureHeader(path) ? IMG_Load(path.c_str()) : nullptr, SDL_FreeSurface);
+    if (!decoded)
         return std::nullopt;
 
-    Bitmap bitmap{surface->w, surface->h};
+    Bitmap bitmap{decoded->w, decoded->h};
     bitmap.pixels.resize(size_t(bitmap.width) * bitmap.height * Channels);
-    uint8_t* out = bitmap.pixels.data();
-    for (ptrdiff_t y = 0; y < bitmap.height; ++y) {
-        const auto* in = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < bitmap.width; ++x, in += Channels) {
-            for (int channel = 0; channel < 3; ++channel)
-                *out++ = static_cast<uint8_t>((in[channel] * in[3] + 127) / 255);
-            *out++ = in[3];
-        }
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(bitmap).get(), nullptr) != 0)
+        return std::nullopt;
+    for (uint8_t *pixel = bitmap.pixels.data(), *end = pixel + bitmap.pixels.size(); pixel != end; pixel += Channels) {
+        for (int channel = 0; channel < 3 && pixel[3] != 255; ++channel)
+            pixel[channel] = static_cast<uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
     }
     return bitmap;
 }
 
 bool saveBitmap(const Bitmap& bitmap, const std::string& path)
 {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.pixels.data()), bitmap.width,
-                                                             bitmap.height, 32, bitmap.width * Channels,
-                                                             SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    const Surface surface = surfaceOver(bitmap);
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <map>
 #include <memory>
@@ -18,10 +19,19 @@ constexpr int BufferSamples = 1024;
 constexpr int AnyChannel = -1;
 constexpr int Endless = -1;
 
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+bool openMixer()
+{
+    // ALSA, where it is in use, would fill the terminal with complaints on a computer without a sound card.
+    using Complaint = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(Complaint)>(setHandler)(ignoreComplaint);
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferSamples) == 0;
+}
+
 struct Device : Singleton<Device> {
-    Device()
-        : isOpen(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                 Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferSamples) == 0)
+    Device() : isOpen(openMixer())
     {
         if (!isOpen)
             logDebug("No sound: %s", SDL_GetError());

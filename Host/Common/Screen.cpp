@@ -4,9 +4,12 @@
 #include "Scene/Stage.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 namespace tumbix {
 namespace {
+
+constexpr int LargeBlockBytes = 1 << 20;
 
 void require(bool succeeded, const char* what)
 {
@@ -18,6 +21,8 @@ void require(bool succeeded, const char* what)
 
 Screen::Screen(int width, int height, bool offscreen)
 {
+    // Left to itself, the allocator would keep the memory of every large picture that has been decoded.
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
