@@ -1,7 +1,9 @@
 #include "Programming/Core/ProgrammingCatalogues.h"
 
+#include "AppShell/ConfigDataManager.h"
 #include "AppShell/CultrureService.h"
 #include "Core/Text.h"
+#include "DataExchange/Bluetooth/Sensor.h"
 #include "Programming/Core/ElementTypes.h"
 
 namespace tumbix {
@@ -42,6 +44,46 @@ ChoiceMap functions(std::initializer_list<Quantity> quantities)
     return table;
 }
 
+struct Reading {
+    SensorType type;
+    const char* keyName;
+    const char* range;
+    const char* suffix = "";
+    const char* unitKey = nullptr;
+};
+
+/// Those of one type are numbered in this order.
+constexpr Reading Readings[] = {
+    {SensorMotor, "EMAngle", "0°~65535°"},
+    {SensorMotor, "EMSpeed", "0~130", "", "Unit_r_min"},
+    {SensorLaser, "Ranging", "0~1000mm", "mm"},
+    {SensorLaser, "Ranging", "0~100cm", "cm"},
+    {SensorLaser, "KeyState", "0~1"},
+    {SensorColor, "SensorColor", "0~12"},
+    {SensorColor, "GrayLeve", "0~100"},
+    {SensorColor, "AmbientLight", "0~1000"},
+    {SensorColor, "KeyState", "0~1"},
+    {SensorFlame, "DistinguishFire", "0~5"},
+    {SensorFlame, "FlameIntensity", "0~100"},
+    {SensorFlame, "KeyState", "0~1"},
+    {SensorFlame, "BallSensorDirection", "0~5"},
+    {SensorFlame, "BallSignalStrength", "0~100"},
+    {SensorCompass, "MagnetIcntensity", "0°~360°"},
+    {SensorCompass, "KeyState", "0~1"},
+    {SensorSixAxis, "DicePoints", "1~6"},
+    {SensorSixAxis, "KeyState", "0~1"},
+    {SensorSixAxis, "Acceleration", "-2000~2000", "X"},
+    {SensorSixAxis, "Acceleration", "-2000~2000", "Y"},
+    {SensorSixAxis, "Acceleration", "-2000~2000", "Z"},
+    {SensorSixAxis, "Gyroscope", "-500~500", "X"},
+    {SensorSixAxis, "Gyroscope", "-500~500", "Y"},
+    {SensorSixAxis, "Gyroscope", "-500~500", "Z"},
+    {SensorPK, "AttackedAngle", "0~8"},
+    {SensorPK, "AttackSwitch", "0~255"},
+    {SensorServo, "AngleReading", "-160°~160°"},
+    {SensorServo, "AngleControl", "-160°~160°"},
+};
+
 } // namespace
 
 MusicType MusicType::createWithIndex(int index)
@@ -81,6 +123,19 @@ const std::vector<PercussionType>& ProgrammingCatalogues::getVecPercussionType()
     return Percussion;
 }
 
+const ChoiceMap& ProgrammingCatalogues::getInstruments()
+{
+    static const ChoiceMap Instruments{{0, {0, "PIANO"}},      {1, {10, "Music box"}}, {2, {32, "BAYSE"}},
+                                       {3, {24, "GUITAR"}},    {4, {64, "SAX"}},       {5, {72, "FLUTE"}},
+                                       {6, {13, "XYLOPHONE"}}, {7, {40, "VIOLIN"}},    {8, {46, "HARP"}}};
+    return Instruments;
+}
+
+std::string ProgrammingCatalogues::getNoteImage(int position)
+{
+    return skinPath(formatText("Texture/ProgrammingUI/Midi/num/ui_progress_num_%03d.png", position + 1));
+}
+
 const ChoiceMap& ProgrammingCatalogues::getGeneralFunDataMap()
 {
     static const ChoiceMap Functions{{0, {16, "", "abs"}}, {1, {17, "", "sqrt"}}, {2, {18, "", "random"}}};
@@ -108,6 +163,19 @@ const ChoiceMap& ProgrammingCatalogues::getMapRecordTypeData()
 {
     static const ChoiceMap Actions{{0, {4, "StartRecording"}}, {1, {5, "ExitRecording"}}, {2, {6, "PlayRecording"}}};
     return Actions;
+}
+
+ChoiceMap ProgrammingCatalogues::getReadingsByType(int type)
+{
+    ChoiceMap table;
+    for (const Reading& reading : Readings) {
+        if (reading.type != type)
+            continue;
+        const int index = static_cast<int>(table.size());
+        const std::string unit = reading.unitKey ? tr(reading.unitKey) : "";
+        table[index] = {index, "", tr(reading.keyName) + reading.suffix, reading.range + unit};
+    }
+    return table;
 }
 
 const std::map<std::string, int>& ProgrammingCatalogues::getMapBoardS()

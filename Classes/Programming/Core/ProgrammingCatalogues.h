@@ -56,12 +56,19 @@ class ProgrammingCatalogues {
 public:
     static const std::vector<MusicTypeType>& getVecMusicTypeType();
     static const std::vector<PercussionType>& getVecPercussionType();
+    /// The note block's instruments; the index is the General MIDI program.
+    static const ChoiceMap& getInstruments();
+    /// The picture of the note at a position from 0 to 20, as a full path.
+    static std::string getNoteImage(int position);
     static const ChoiceMap& getGeneralFunDataMap();
     /// These two hold texts of the present language.
     static ChoiceMap getMapTimerData();
     static ChoiceMap getMapTimerTypeData();
     static const ChoiceMap& getMapTimerUnitData();
     static const ChoiceMap& getMapRecordTypeData();
+
+    /// What a motor or a sensor of this type can be asked for, with the ranges, in the present language.
+    static ChoiceMap getReadingsByType(int type);
 
     /// The type codes of the modules that have a block, by the block's type name.
     static const std::map<std::string, int>& getMapBoardS();
