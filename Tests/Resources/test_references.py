@@ -25,7 +25,7 @@ class References(unittest.TestCase):
             self.assertEqual([], sorted(entry for entry in asked if entry[0] not in keys), language)
 
     def test_every_picture_layout_and_shader_exists(self):
-        path = r'"((?:Texture|Scene|Shader)/[^"%]+\.(?:png|xml|vert|frag))"'
+        path = r'"((?:Texture|Scene|Shader)/[^"%<]+\.(?:png|xml|vert|frag))"'
         asked = literals("Classes", (".h", ".cpp"), path) | literals("Resources", (".xml",), path)
         self.assertTrue(asked)
         self.assertEqual([], sorted(entry for entry in asked if not (SKIN / entry[0]).exists()))
