@@ -9,6 +9,8 @@ namespace {
 
 struct ActionList : Singleton<ActionList> {
     std::vector<std::weak_ptr<RunningAction>> actions;
+    /// How many of them were there when the frame began.
+    size_t due = 0;
 };
 
 void advance(RunningAction& running, double seconds)
@@ -34,10 +36,15 @@ void ActionRunner::add(const std::shared_ptr<RunningAction>& action)
     ActionList::getInstance()->actions.push_back(action);
 }
 
+void ActionRunner::beginFrame()
+{
+    ActionList::getInstance()->due = ActionList::getInstance()->actions.size();
+}
+
 void ActionRunner::advanceAll(double seconds)
 {
     auto& actions = ActionList::getInstance()->actions;
-    for (size_t i = 0, count = actions.size(); i < count; ++i) {
+    for (size_t i = 0, count = ActionList::getInstance()->due; i < count; ++i) {
         const auto running = actions[i].lock();
         if (!running || isStopped(running) || !running->target.node->onStage_)
             continue;

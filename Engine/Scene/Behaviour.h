@@ -30,6 +30,8 @@ struct Behaviour {
 class ActionRunner {
 public:
     static void add(const std::shared_ptr<RunningAction>& action);
+    /// An action that starts after this call waits for the next frame.
+    static void beginFrame();
     static void advanceAll(double seconds);
 };
 

@@ -76,6 +76,7 @@ void Stage::step(double seconds)
     if (seconds <= 0)
         return;
     time_ += seconds;
+    ActionRunner::beginFrame();
     runMainThreadQueue();
     ActionRunner::advanceAll(seconds);
     Timers::advanceAll(seconds);

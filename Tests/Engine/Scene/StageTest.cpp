@@ -1,5 +1,6 @@
 #include "Support/StageTest.h"
 
+#include "Core/MainThread.h"
 #include "Render/DrawBatches.h"
 
 namespace tumbix {
@@ -100,6 +101,12 @@ TEST_F(Staging, ActionsComeBeforeTimersAndAZeroDelayMeansTheNextFrame)
     EXPECT_EQ(heard(), "action timer");
     frames(1);
     EXPECT_EQ(heard(), "next");
+
+    postToMainThread([this] { scene().run(after(0, note("posted"))); });
+    frames(1);
+    EXPECT_EQ(heard(), "");
+    frames(1);
+    EXPECT_EQ(heard(), "posted");
 }
 
 TEST_F(Staging, MovesEndExactlyOnTimeAndOnTarget)
