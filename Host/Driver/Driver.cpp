@@ -37,10 +37,17 @@ std::vector<std::string> splitWords(std::string_view line)
     return words;
 }
 
+/// A file's name or a script's word may be in another encoding, which no reader of JSON would take.
+std::string asValidUtf8(std::string_view text)
+{
+    const bool isAscii = std::ranges::all_of(text, [](uint8_t byte) { return byte < 0x80; });
+    return isAscii ? std::string(text) : encodeUtf8(decodeUtf8(text));
+}
+
 Driver::Answer failure(const char* error)
 {
     rapidjson::StringBuffer buffer;
-    JsonOutput(buffer).String(error);
+    JsonOutput(buffer).String(asValidUtf8(error).c_str());
     return {false, formatText(R"({"ok":false,"error":%s})", buffer.GetString())};
 }
 
@@ -62,13 +69,13 @@ Driver::Answer Driver::execute(const std::string& line)
     try {
         dispatch(splitWords(line));
         failOnTrouble();
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         return failure(error.what());
     }
     json.EndObject();
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     const std::string_view fields = std::string_view(buffer.GetString(), buffer.GetSize()).substr(1);
-    return {true, formatText(R"({"ok":true,"ms":%.3f%s)", took.count(), fields == "}" ? "" : ",").append(fields)};
+    return {true, formatText(R"({"ok":true,"ms":%.3f%s)", took.count(), fields == "}" ? "" : ",") + asValidUtf8(fields)};
 }
 
 void Driver::dispatch(const std::vector<std::string>& words)

@@ -55,6 +55,12 @@ protected:
     std::vector<std::string> clicks;
 };
 
+TEST_F(Driving, AnswersAreUtf8WhateverANameHolds)
+{
+    scene->setName("caf\xE9 机器人");
+    EXPECT_THAT(drive("tree"), HasSubstr("\"caf\uFFFD 机器人\""));
+}
+
 TEST_F(Driving, ATargetNamesTheFrontmostShownMatch)
 {
     Node* group = scene->addChild(make<Node>());
