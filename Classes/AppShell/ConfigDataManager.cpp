@@ -41,8 +41,12 @@ void ConfigDataManager::LoadingJson(const std::string& fileName)
         logDebug("LoadingJson two");
         return;
     }
-    const JsonDocument document(files::read(path).value_or(""));
+    const std::string text = files::read(path).value_or("");
+    const JsonDocument document(text);
     if (!document.isObject()) {
+        // It is empty until the first save.
+        if (!text.empty())
+            logWarning("Damaged settings file: %s", path);
         logDebug("LoadingJson three");
         return;
     }

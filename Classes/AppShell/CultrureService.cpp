@@ -15,14 +15,16 @@ void CultrureService::init(const std::string& path)
     parsed_ = false;
     const auto content = files::read(path);
     if (!content) {
-        logDebug("the fileAddress: %s not exit", path);
+        logWarning("the fileAddress: %s not exit", path);
         return;
     }
     texts_.clear();
     logDebug("Language loading");
     tinyxml2::XMLDocument document;
-    if (document.Parse(content->data(), content->size()) != tinyxml2::XML_SUCCESS)
+    if (document.Parse(content->data(), content->size()) != tinyxml2::XML_SUCCESS) {
+        logWarning("Damaged text file: %s", path);
         return;
+    }
 
     const auto* root = document.RootElement();
     for (const auto* item = root ? root->FirstChildElement() : nullptr; item; item = item->NextSiblingElement()) {
