@@ -75,7 +75,8 @@ Driver::Answer Driver::execute(const std::string& line)
     json.EndObject();
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     const std::string_view fields = std::string_view(buffer.GetString(), buffer.GetSize()).substr(1);
-    return {true, formatText(R"({"ok":true,"ms":%.3f%s)", took.count(), fields == "}" ? "" : ",") + asValidUtf8(fields)};
+    return {true,
+            formatText(R"({"ok":true,"ms":%.3f%s)", took.count(), fields == "}" ? "" : ",") + asValidUtf8(fields)};
 }
 
 void Driver::dispatch(const std::vector<std::string>& words)

@@ -44,12 +44,14 @@ void BlueconnectScene::initUI()
     panel_ = root->require("blueBg");
     showState(Searching, "Not connected");
     panel_->require<Button>("Button_1")->onClick([this] { close(); });
-    root->require<Button>("Button_3")->onClick([this] { close(); });
+    auto* back = root->require<Button>("Button_3");
+    back->onClick([this] { close(); });
     refreshButton_ = panel_->require<Button>("Button_2");
     refreshButton_->onClick([this] { searchAgain(); });
 
     AdaptUIManager::fitAndCenter(root);
     AdaptUIManager::setFillScreen(background);
+    back->setPosition(AdaptUIManager::getToLTInByDis(back, 40, 30, AnchorLeftTop));
 }
 
 void BlueconnectScene::showState(State state, const std::string& textKey)
