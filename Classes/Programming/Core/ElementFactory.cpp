@@ -6,6 +6,8 @@
 #include "Programming/Core/ControlElements.h"
 #include "Programming/Core/CopyElement.h"
 #include "Programming/Core/LoopElement.h"
+#include "Programming/InputPad/InputValueLayer.h"
+#include "Scene/Stage.h"
 
 namespace tumbix {
 namespace {
@@ -93,9 +95,10 @@ Ref<ElementBase> ElementBase::clone() const
     return elementType_ == BeginE ? nullptr : createWithType(elementType_);
 }
 
-void ElementBase::openPad(ImputShowType /*pad*/, Widget& /*input*/)
+void ElementBase::openPad(ImputShowType pad, Widget& input)
 {
-    // TODO(wire): stage().scene()->addChild(InputValueLayer::createWithShowType(pad, &input), 10);
+    if (const auto layer = InputValueLayer::createWithShowType(pad, &input))
+        stage().scene()->addChild(layer, InputValueLayer::Z);
 }
 
 } // namespace tumbix
