@@ -2,6 +2,8 @@
 #include "AppShell/Home/MainScene.h"
 #include "AppShell/StartScene.h"
 #include "DataExchange/Bluetooth/BlueconnectScene.h"
+#include "Handle/HandleEditorLayer.h"
+#include "Handle/HandleMainScene.h"
 #include "Manual/ManualBuildLayer.h"
 #include "Manual/ManualChooseScene.h"
 #include "Manual/ManualPageScene.h"
@@ -40,7 +42,8 @@ constexpr SceneMaker SceneMakers[] = {
     // TODO(wire): SceneSensor
 
     // Handle
-    // TODO(wire): SceneHandleMain, SceneHandleEditor
+    {SceneHandleMain, HandleMainScene::createScene},
+    {SceneHandleEditor, HandleEditorLayer::createScene},
 
     // Manuals
     {SceneManualChoose, ManualChooseScene::createScene},
@@ -51,7 +54,6 @@ constexpr SceneMaker SceneMakers[] = {
     // TODO(wire): SceneSystemUpdate, SceneFirmwareUpdate
 
     // Settings
-    // TODO(wire): SceneHelpset and its pages, SceneLanguageSwitch, SceneFAQ
 };
 
 } // namespace

@@ -5,12 +5,14 @@
 
 namespace tumbix {
 
+enum DriveMode : int { SelfBalancing = 0, FreeControl = 1 };
+
 /// Values that screens hand to each other and that end with the run; a base of `ConfigDataManager`.
 class SharedValues {
 public:
     // The controller's settings, as it last reported them.
 
-    /// 0 self-balancing, 1 free control.
+    /// A `DriveMode`, unless the controller reports another.
     int getModeType() const { return modeType_; }
     void setModeType(int mode) { modeType_ = mode; }
     bool getOffline() const { return offline_; }

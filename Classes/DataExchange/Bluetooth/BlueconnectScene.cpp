@@ -28,6 +28,11 @@ void BlueconnectScene::offer(Node& parent, int promptZ, int overlayZ, const std:
     parent.addChild(PopMenu::question(textKey, open), promptZ);
 }
 
+void BlueconnectScene::offerSoon(Node& parent, int promptZ)
+{
+    parent.run(actions::after(0.1F, [&parent, promptZ] { offer(parent, promptZ, 10); }));
+}
+
 void BlueconnectScene::initUI()
 {
     // The key must not also act on the screen behind an overlay.

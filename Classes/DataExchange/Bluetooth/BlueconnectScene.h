@@ -14,6 +14,8 @@ public:
 
     /// Tells the user that the robot is not connected. "Yes" opens the overlay on `parent`.
     static void offer(Node& parent, int promptZ, int overlayZ, const std::string& textKey = "Bluetooth not connected");
+    /// The same a moment after the touch that needed the robot.
+    static void offerSoon(Node& parent, int promptZ = 100);
 
     /// Gives up: goes home and ends the scan and the link.
     static void updateOnce();
