@@ -9,6 +9,13 @@
 #include "Manual/ManualPageScene.h"
 #include "Programming/Editor/ProSelectScene.h"
 #include "Programming/Editor/ProgrammingScene.h"
+#include "Settings/AboutUsScene.h"
+#include "Settings/FAQScene.h"
+#include "Settings/HelpsetScene.h"
+#include "Settings/LanguageSetScene.h"
+#include "Settings/MoveEngineScene.h"
+#include "Settings/SeniorsetScene.h"
+#include "Settings/SoundSetScene.h"
 
 namespace tumbix {
 namespace {
@@ -54,6 +61,15 @@ constexpr SceneMaker SceneMakers[] = {
     // TODO(wire): SceneSystemUpdate, SceneFirmwareUpdate
 
     // Settings
+    {SceneHelpset, HelpsetScene::createScene},
+    {SceneLanguageSet, LanguageSetScene::createScene},
+    {SceneLanguageSwitch, LanguageSwitchScene::createScene},
+    {SceneSoundSet, SoundSetScene::createScene},
+    {SceneSeniorset, SeniorsetScene::createScene},
+    {SceneAboutUs, AboutUsScene::createScene},
+    {SceneVersioninformation, VersioninformationScene::createScene},
+    {SceneMoveEngine, MoveEngineScene::createScene},
+    {SceneFAQ, FAQScene::createScene},
 };
 
 } // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Scene/Layer.h"
+#include "Widgets/Slider.h"
+
+namespace tumbix {
+
+/// The robot's volume. It is stored and sent when the slider is released.
+class SoundSetScene : public Layer {
+public:
+    static Ref<Scene> createScene() { return makeSceneWith<SoundSetScene>(); }
+
+    SoundSetScene();
+
+private:
+    void slider1Callback(TouchPhase phase);
+
+    Slider* slider_ = nullptr;
+    /// The first release does not ask for a connection.
+    bool releasedBefore_ = false;
+};
+
+} // namespace tumbix
