@@ -11,6 +11,8 @@ using rapidjson::Value;
 
 /// The change of scale for each unit that two fingers move apart.
 constexpr double PinchGain = 0.01;
+/// A chain that a damaged file has lost the link to lies loose, this far below the one before it.
+constexpr float StrayChainGap = 40;
 
 float heldScale(float scale)
 {
@@ -54,10 +56,10 @@ ElementBase* buildLinked(ElementBase& owner, eCopyPosType position, const Progra
     return block;
 }
 
-Ref<ElementBase> buildGroup(const ProgramFile::Group& group)
+Ref<ElementBase> buildChain(const ProgramFile::Group& group, int first)
 {
-    Ref<ElementBase> head = ElementBase::createFromJson(group.blocks[group.head].object);
-    std::vector<std::pair<ElementBase*, int>> pending{{head, group.head}};
+    Ref<ElementBase> head = ElementBase::createFromJson(group.blocks[first].object);
+    std::vector<std::pair<ElementBase*, int>> pending{{head, first}};
     while (!pending.empty()) {
         const auto [block, index] = pending.back();
         pending.pop_back();
@@ -67,7 +69,6 @@ Ref<ElementBase> buildGroup(const ProgramFile::Group& group)
         }
     }
     ElementTree::refreshSize(*head);
-    head->setPosition(group.position);
     return head;
 }
 
@@ -122,13 +123,18 @@ ElementBase* load(Node& canvas, const ProgramFile& file)
 
     ElementBase* start = nullptr;
     for (const ProgramFile::Group& group : file.groups) {
-        ElementBase* head = canvas.addChild(buildGroup(group));
+        Point position = group.position;
+        for (const int first : group.heads) {
+        ElementBase* head = canvas.addChild(buildChain(group, first));
+        head->setPosition(position);
+        position.y -= head->getAllHeight() + StrayChainGap;
         const bool isProgram = head->getElementType() == sElementTpye::BeginE;
         head->setAllCurState(isProgram ? StatePlaced : StateLoose);
         if (isProgram)
             start = head;
         else
             GlobalFunction::setNodeGLProgramColor(head, MyGLProgram::ColorGrey, true);
+}
     }
     return start;
 }

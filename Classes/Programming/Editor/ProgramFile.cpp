@@ -34,6 +34,14 @@ std::optional<Point> readPoint(JsonView object)
     return object.isObject() ? std::optional(Point{read(object["x"]), read(object["y"])}) : std::nullopt;
 }
 
+void checkOperands(JsonView holder, bool (*isBlockType)(std::string_view))
+{
+    for (const auto& [key, operand] : holder[ChangeMapKey].members()) {
+        if (const JsonView type = operand[TypeNameKey]; type.exists())
+            require(isBlockType(type.text().value_or("")), "an operand of unknown type");
+    }
+}
+
 Block readBlock(JsonView object, int blockCount, bool (*isBlockType)(std::string_view))
 {
     Block block{object, object[TypeNameKey].text().value_or("")};
@@ -45,6 +53,8 @@ Block readBlock(JsonView object, int blockCount, bool (*isBlockType)(std::string
         }
     }
 
+    checkOperands(object, isBlockType);
+    checkOperands(object[ChangeCKey], isBlockType);
     if (block.type == LoopE) {
         std::string value = LoopInfinite;
         object[SelfMapKey][LoopTypeKey].read(value);
@@ -55,8 +65,8 @@ Block readBlock(JsonView object, int blockCount, bool (*isBlockType)(std::string
     return block;
 }
 
-/// No block has two parents, the first has none, and none lies on a cycle.
-void checkIsForest(const std::vector<Block>& blocks)
+/// The blocks without a parent, of which the first block is one. No block has two, and none lies on a cycle.
+std::vector<int> findHeads(const std::vector<Block>& blocks)
 {
     std::vector<bool> hasParent(blocks.size());
     for (const Block& block : blocks) {
@@ -67,15 +77,17 @@ void checkIsForest(const std::vector<Block>& blocks)
             hasParent[link] = true;
         }
     }
-    std::vector<int> reached;
+    std::vector<int> heads;
     for (int i = 0; i < std::ssize(blocks); ++i) {
         if (!hasParent[i])
-            reached.push_back(i);
+            heads.push_back(i);
     }
+    std::vector<int> reached = heads;
     for (size_t i = 0; i < reached.size(); ++i)
         std::ranges::copy_if(blocks[reached[i]].links, std::back_inserter(reached),
                              [](int to) { return to != NoBlock; });
     require(reached.size() == blocks.size(), "a cycle");
+    return heads;
 }
 
 /// Earlier versions could save in the middle of a drag.
@@ -85,20 +97,21 @@ void spliceOutGhosts(Group& group)
         while (link != NoBlock && group.blocks[link].type == CopyE)
             link = group.blocks[link].links[CopyAfter];
     };
-    skipGhosts(group.head);
+    std::ranges::for_each(group.heads, skipGhosts);
+    std::erase(group.heads, NoBlock);
     for (Block& block : group.blocks) {
         if (block.type != CopyE)
             std::ranges::for_each(block.links, skipGhosts);
     }
 }
 
-void checkPlaces(const Group& group)
+void checkPlaces(const Group& group, int first)
 {
-    const Block& head = group.blocks[group.head];
+    const Block& head = group.blocks[first];
     require(head.type != LoopEndE, "a loop end without its loop");
     require(posTypeOf(head.type) == PosStatement || head.links[CopyAfter] == NoBlock, "a chain on an operand");
 
-    std::vector<std::pair<int, int>> pending{{group.head, 0}};
+    std::vector<std::pair<int, int>> pending{{first, 0}};
     while (!pending.empty()) {
         const auto [index, depth] = pending.back();
         pending.pop_back();
@@ -119,25 +132,24 @@ ProgramFile readFile(JsonView root, bool (*isBlockType)(std::string_view))
 {
     ProgramFile file{readPoint(root[PosKey]), readPoint(root[ScaleKey])};
     size_t blockCount = 0;
+    int startCount = 0;
     for (const JsonView stored : root[ElementGroupKey].items()) {
         const std::vector<JsonView> objects = stored[ElementKey].items();
         blockCount += objects.size();
         require(blockCount <= ProgramFile::MostBlocks, "too many blocks");
-        if (objects.empty())
-            continue;
 
         Group group{readPoint(stored[PosKey]).value_or(Point())};
         for (const JsonView object : objects)
             group.blocks.push_back(readBlock(object, static_cast<int>(objects.size()), isBlockType));
-        checkIsForest(group.blocks);
+        group.heads = findHeads(group.blocks);
         spliceOutGhosts(group);
-        if (group.head == NoBlock)
-            continue;
-        checkPlaces(group);
+        for (const int head : group.heads) {
+            checkPlaces(group, head);
+            startCount += group.blocks[head].type == BeginE;
+        }
         file.groups.push_back(std::move(group));
     }
-    const auto isProgram = [](const Group& group) { return group.blocks[group.head].type == BeginE; };
-    require(std::ranges::count_if(file.groups, isProgram) == 1, "no start block, or several");
+    require(startCount == 1, "no start block, or several");
     return file;
 }
 

@@ -23,12 +23,13 @@ struct ProgramFile {
     struct Group {
         Point position;
         std::vector<Block> blocks;
-        int head = 0;
+        /// The first block, and in a damaged file any other that nothing links to.
+        std::vector<int> heads;
     };
 
     std::optional<Point> position;
     std::optional<Point> scale;
-    /// Exactly one is headed by a start block.
+    /// Exactly one of their heads is a start block.
     std::vector<Group> groups;
 
     /// None, with the reason in the log, for a file that cannot be opened safely.
