@@ -2,6 +2,7 @@
 
 #include "Core/Text.h"
 #include "Programming/Core/ProgrammingData.h"
+#include "Programming/Editor/ProSelectScene.h"
 #include "Services/Files.h"
 
 namespace tumbix {
@@ -72,6 +73,10 @@ TEST_F(ProgramFiles, ThatAreBadLeaveANewUnnamedProgram)
         group("{T:'BeginE','nextE':1},{T:'ConditionE2','changeC':{T:'LoopE'}}"),
         group("{T:'BeginE','nextE':1},{T:'LoopE'}"),
         group("{T:'BeginE','nextE':1},{T:'LoopEndE'}"),
+        group("{T:'BeginE'},{T:'LoopEndE'}"),
+        group("{T:'BeginE'},{T:'LoopE'}"),
+        group("{T:'BeginE','nextE':1},{T:'DeltaTimeE','changeMap':{'time':{T:'OddE'}}}"),
+        group("{T:'BeginE','nextE':1},{T:'ConditionE2','changeC':{T:'ConContainE','changeMap':{'variable2':{T:7}}}}"),
         group("{T:'BeginE','nextE':1},{T:'LoopE','nextE':2,'selfMap':{'looptype':'Odd_1'}},{T:'LoopEndE'}"),
         group(deep + ",{T:'BreakE'}"),
     };
@@ -96,6 +101,36 @@ TEST_F(ProgramFiles, OpenDespiteLeftoversOfEarlierVersions)
         editor().getSaveData(),
         HasSubstr(
             R"({"typeName":"BreakE","proCE1":1},{"typeName":"DeltaTimeE","proE":1,"defaultMap":{"time":"1.0"}}])"));
+}
+
+TEST_F(ProgramFiles, KeepAChainThatHasLostItsLink)
+{
+    openText(group("{T:'BeginE'},{T:'BreakE','proE':0,'nextE':2},{T:'BreakE'}"));
+    EXPECT_EQ(outline(), "");
+    EXPECT_THAT(editor().getSaveData(),
+                EndsWith(R"("element":[{"typeName":"BreakE","nextE":1},{"typeName":"BreakE","proE":0}]}]})"));
+}
+
+TEST_F(ProgramFiles, OfTheSkinOpenAsExamplesAndAreSavedAsCopies)
+{
+    const std::string folder = files::writableFolder() + "skin001/programmingOfficalFile/";
+    files::addSearchPath(files::writableFolder());
+    files::createFolder(folder);
+    files::writeAtomically(folder + "e1", programText({{"BreakE"}}));
+    files::writeAtomically(folder + "programmingConfig.json",
+                           R"({"file":[{"fileName":"../e1"},{"fileName":"e1","lanKeyName":"MyDocument"}]})");
+    play({"tap btn_return", "tap btn_cancel", "wait 0.3"});
+    dynamic_cast<ProSelectScene&>(*stage().scene()).initOfficalPro();
+    auto* examples = stage().scene()->require<ListView>("lv_official");
+    EXPECT_EQ(examples->itemCount(), 1);
+
+    examples->setVisible(true);
+    stage().scene()->require("lv_mine")->setVisible(false);
+    play({"tap btn_open", "wait 0.3"});
+    EXPECT_EQ(outline(), "BreakE");
+    saveAs("btn_3", "Mine");
+    EXPECT_THAT(saved(), ElementsAre("Mine"));
+    EXPECT_TRUE(files::exists(folder + "e1"));
 }
 
 TEST_F(ProgramFiles, HoldFiveThousandBlocksInOneChain)

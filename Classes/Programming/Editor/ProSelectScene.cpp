@@ -6,6 +6,7 @@
 #include "AppShell/GameSceneManager.h"
 #include "AppShell/GlobalFunction.h"
 #include "AppShell/PopMenu.h"
+#include "Core/Log.h"
 #include "DataExchange/Bluetooth/BlueService.h"
 #include "Programming/Editor/ProgrammingScene.h"
 #include "Services/Files.h"
@@ -18,6 +19,7 @@ constexpr float TitleMargin = 20;
 constexpr float NameMargin = 80;
 constexpr float EnglishAddFontSize = 28;
 constexpr int QuestionZ = 300;
+constexpr char ExamplesFolder[] = "programmingOfficalFile/";
 
 Button* bind(Node& parent, std::string_view name, const std::string& titleKey, std::function<void()> action)
 {
@@ -31,6 +33,12 @@ void showName(Label* label, const std::string& name, float width)
 {
     label->setText(name);
     GlobalFunction::setScaleByWidth(label, width);
+}
+
+ProgrammingScene& openEditor()
+{
+    Scene* scene = GameSceneManager::getInstance()->replaceScene(SceneProgramming, ChangeMoveInR, SceneChangeSeconds);
+    return dynamic_cast<ProgrammingScene&>(*scene);
 }
 
 } // namespace
@@ -72,7 +80,7 @@ void ProSelectScene::setCurShowLayer()
 void ProSelectScene::initSelfPro()
 {
     list_->removeAllItems();
-    Node* cell = addCell("FrameAddLayer");
+    Node* cell = addCell(*list_, "FrameAddLayer");
     const auto onTouchAddPro = [] { goForward(SceneProgramming); };
     bind(*cell, "btn_add", "AddProgramming", onTouchAddPro);
     cell->require<Button>("btn_proAdd")->onClick(onTouchAddPro);
@@ -89,15 +97,35 @@ void ProSelectScene::initSelfPro()
         addProgramCell(names[i], i, nameWidth);
 }
 
-Node* ProSelectScene::addCell(const std::string& layout)
+void ProSelectScene::initOfficalPro()
+{
+    const JsonDocument examples(files::read(skinPath(ExamplesFolder) + "programmingConfig.json").value_or(""));
+    if (!examples.exists())
+        logDebug("Json Parse error");
+    auto* list = layout_->require<ListView>("lv_official");
+    list->removeAllItems();
+    for (const JsonView example : examples["file"].items()) {
+        const std::string file = example["fileName"].text().value_or("");
+        if (!files::isPlainName(file))
+            continue;
+        const std::string title = tr(example["lanKeyName"].text().value_or(""));
+        Node* cell = addCell(*list, "FrameOfficialLayer");
+        showName(cell->require<Label>("txt_name"), title, cell->require("sp_frameNormal")->width() - NameMargin);
+        if (const auto picture = example["resName"].text())
+            cell->require<Sprite>("sp_picture")->setPicture(skinPath(*picture));
+        bind(*cell, "btn_open", "OpenProgramming", [file, title] { onTouchOpenOffical(file, title); });
+    }
+}
+
+Node* ProSelectScene::addCell(ListView& list, const std::string& layout)
 {
     const Ref<Node> content = loadLayout(skinPath("Scene/ProgrammingScene/" + layout + ".xml"));
-    return list_->addItem(make<Panel>(content->size()))->addChild(content);
+    return list.addItem(make<Panel>(content->size()))->addChild(content);
 }
 
 void ProSelectScene::addProgramCell(const std::string& name, int tag, float nameWidth)
 {
-    Node* cell = addCell("FrameSelfLayer");
+    Node* cell = addCell(*list_, "FrameSelfLayer");
     showName(cell->require<Label>("txt_name"), name, nameWidth);
     for (Button* button : {bind(*cell, "btn_open", "OpenProgramming", [name] { onTouchOpenMine(name); }),
                            bind(*cell, "btn_delete", "DeleteProgramming", [this, name] { onTouchDeleteMine(name); })}) {
@@ -108,8 +136,12 @@ void ProSelectScene::addProgramCell(const std::string& name, int tag, float name
 
 void ProSelectScene::onTouchOpenMine(const std::string& name)
 {
-    Scene* scene = GameSceneManager::getInstance()->replaceScene(SceneProgramming, ChangeMoveInR, SceneChangeSeconds);
-    dynamic_cast<ProgrammingScene&>(*scene).readProgrammingFile(name);
+    openEditor().readProgrammingFile(name);
+}
+
+void ProSelectScene::onTouchOpenOffical(const std::string& file, const std::string& title)
+{
+    openEditor().readProgrammingFile(file, programFolder(), skinPath(ExamplesFolder), title);
 }
 
 void ProSelectScene::onTouchDeleteMine(const std::string& name)

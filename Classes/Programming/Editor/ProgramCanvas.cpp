@@ -125,16 +125,16 @@ ElementBase* load(Node& canvas, const ProgramFile& file)
     for (const ProgramFile::Group& group : file.groups) {
         Point position = group.position;
         for (const int first : group.heads) {
-        ElementBase* head = canvas.addChild(buildChain(group, first));
-        head->setPosition(position);
-        position.y -= head->getAllHeight() + StrayChainGap;
-        const bool isProgram = head->getElementType() == sElementTpye::BeginE;
-        head->setAllCurState(isProgram ? StatePlaced : StateLoose);
-        if (isProgram)
-            start = head;
-        else
-            GlobalFunction::setNodeGLProgramColor(head, MyGLProgram::ColorGrey, true);
-}
+            ElementBase* head = canvas.addChild(buildChain(group, first));
+            head->setPosition(position);
+            position.y -= head->getAllHeight() + StrayChainGap;
+            const bool isProgram = head->getElementType() == sElementTpye::BeginE;
+            head->setAllCurState(isProgram ? StatePlaced : StateLoose);
+            if (isProgram)
+                start = head;
+            else
+                GlobalFunction::setNodeGLProgramColor(head, MyGLProgram::ColorGrey, true);
+        }
     }
     return start;
 }
