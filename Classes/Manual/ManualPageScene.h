@@ -27,12 +27,14 @@ protected:
 private:
     void initUI();
     void addManualLayer();
+    void placeScrollBar();
     void setManualPosition(Node* cell, int index) const;
     static void manualUpdate(DownloaderBuild* cell);
     int rowCount() const;
 
     int cellCount_ = 0;
     ScrollView* scrollView_ = nullptr;
+    Node* scrollBar_ = nullptr;
 };
 
 } // namespace tumbix
