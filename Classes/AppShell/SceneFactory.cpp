@@ -9,6 +9,7 @@
 #include "Manual/ManualPageScene.h"
 #include "Programming/Editor/ProSelectScene.h"
 #include "Programming/Editor/ProgrammingScene.h"
+#include "Programming/Game/AgainstScene.h"
 #include "Settings/AboutUsScene.h"
 #include "Settings/FAQScene.h"
 #include "Settings/HelpsetScene.h"
@@ -43,7 +44,7 @@ constexpr SceneMaker SceneMakers[] = {
     // Programming
     {SceneProSelect, build<ProSelectScene>},
     {SceneProgramming, build<ProgrammingScene>},
-    // TODO(wire): SceneAgainst
+    {SceneAgainst, AgainstScene::createScene},
 
     // Sensors
     // TODO(wire): SceneSensor

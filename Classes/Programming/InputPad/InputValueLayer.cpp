@@ -7,6 +7,7 @@
 #include "Core/Text.h"
 #include "DataExchange/Bluetooth/Sensor.h"
 #include "Programming/Core/ElementBase.h"
+#include "Programming/Melody/ProgrammingMusicLayer.h"
 
 namespace tumbix {
 namespace {
@@ -86,13 +87,16 @@ const InputValueLayer::Kind* InputValueLayer::kindOf(ImputShowType type)
 
 Ref<InputValueLayer> InputValueLayer::createWithShowType(ImputShowType type, Node* input)
 {
-    return kindOf(type) ? make<InputValueLayer>(type, input) : nullptr;
+    return kindOf(type) || type == ShowMidiMusic ? make<InputValueLayer>(type, input) : nullptr;
 }
 
 InputValueLayer::InputValueLayer(ImputShowType type, Node* input)
     : showType_(type), input_(input), data_(input->userObject<ElementData>()), mask_(addChild(make<LayerMask>()))
 {
-    initUI();
+    if (type == ShowMidiMusic)
+        initMelodyEditor();
+    else
+        initUI();
 }
 
 void InputValueLayer::initUI()
@@ -109,6 +113,14 @@ void InputValueLayer::initUI()
     (this->*kind.build)();
     if (valueText_)
         refreshInputNameSize(valueText_);
+}
+
+void InputValueLayer::initMelodyEditor()
+{
+    ProgrammingMusicLayer* editor = addChild(ProgrammingMusicLayer::create());
+    editor->setElementData(data_);
+    bind(*editor->require<Widget>("cancelBtn"), [this] { removeFromParent(); });
+    root_ = editor;
 }
 
 void InputValueLayer::bind(Widget& button, std::function<void()> action)

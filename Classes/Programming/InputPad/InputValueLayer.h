@@ -38,6 +38,8 @@ private:
 
     static const Kind* kindOf(ImputShowType type);
     void initUI();
+    /// The editor has no panel, so it does not fly in or out.
+    void initMelodyEditor();
     void enterAction();
     void exitAction();
     Point inputCentre() const;
