@@ -9,6 +9,7 @@
 #include "Manual/DownloaderBuild.h"
 #include "Scene/Label.h"
 #include "Services/Settings.h"
+#include "Widgets/ScrollBar.h"
 
 namespace tumbix {
 namespace {
@@ -16,7 +17,6 @@ namespace {
 constexpr int Columns = 3;
 /// How far above the middle of its row a cell stands.
 constexpr float CellLift = 30;
-constexpr float LeastThumbLength = 48;
 
 } // namespace
 
@@ -31,7 +31,7 @@ void ManualPageScene::initUI()
     scrollView_ = root->require<ScrollView>("ScrollView_1");
     scrollView_->setZ(20);
     scrollBar_ = root->require("scroll_bar");
-    scrollView_->onScroll([this] { placeScrollBar(); });
+    scrollView_->onScroll([this] { placeScrollBar(*scrollView_, *scrollBar_); });
     listen(UpdateManualEvent, [this](const Event&) { addManualLayer(); });
 }
 
@@ -66,21 +66,7 @@ void ManualPageScene::addManualLayer()
         cell->setTag(cell->getManualtag());
         manualUpdate(scrollView_->content().addChild(cell));
     }
-    placeScrollBar();
-}
-
-void ManualPageScene::placeScrollBar()
-{
-    const float height = scrollView_->content().height();
-    const float range = height - scrollView_->height();
-    scrollBar_->setVisible(range > 0);
-    if (range <= 0)
-        return;
-    Node* thumb = scrollBar_->require("scroll_thumb");
-    const float length = std::max(scrollBar_->height() * scrollView_->height() / height, LeastThumbLength);
-    const float below = 1 - std::clamp(scrollView_->scrollOffset().y / range, 0.F, 1.F);
-    thumb->setSize({thumb->width(), length});
-    thumb->setY((scrollBar_->height() - length) * below + length / 2);
+    placeScrollBar(*scrollView_, *scrollBar_);
 }
 
 int ManualPageScene::rowCount() const

@@ -27,7 +27,6 @@ protected:
 private:
     void initUI();
     void addManualLayer();
-    void placeScrollBar();
     void setManualPosition(Node* cell, int index) const;
     static void manualUpdate(DownloaderBuild* cell);
     int rowCount() const;

@@ -68,7 +68,7 @@ private:
     Ref<Button> makeChoice(const PadChoice& choice, const RowStyle& style, Size size);
     void showChoice(const std::string& label);
     void choose(int number);
-    void addScrollMark(ListView& list);
+    void addScrollBar(ListView& list);
 
     // InputValueLayerVariable.cpp.
     void initVariable();

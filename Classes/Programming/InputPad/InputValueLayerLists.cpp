@@ -6,6 +6,7 @@
 #include "DataExchange/Bluetooth/SensorTool.h"
 #include "Widgets/Button.h"
 #include "Widgets/ListView.h"
+#include "Widgets/ScrollBar.h"
 
 namespace tumbix {
 namespace {
@@ -73,7 +74,7 @@ void InputValueLayer::fillList(std::string_view name, const RowStyle& style)
         cell->addChild(makeChoice(choice, style, buttonSize))
             ->setPosition({middleOfPart(column, style.columns, cellSize.width), cellSize.height / 2});
     }
-    addScrollMark(*list);
+    addScrollBar(*list);
 }
 
 void InputValueLayer::initGeneralFun()
@@ -144,21 +145,12 @@ void InputValueLayer::choose(int number)
     newValue_ = std::to_string(phone ? SensorTool::getRgsIdByPhoneType(number) : number);
 }
 
-void InputValueLayer::addScrollMark(ListView& list)
+void InputValueLayer::addScrollBar(ListView& list)
 {
     // Whole rows fill a list, so nothing else would tell that there are more.
-    Node* track = panel_->require("img_scrollTrack");
-    Node* mark = track->require("img_scrollMark");
-    const float hidden = list.content().height() - list.height();
-    track->setVisible(hidden >= 1);
-    if (!track->isVisible())
-        return;
-    mark->setSize({mark->width(), track->height() * list.height() / list.content().height()});
-    const auto place = [&list, mark, hidden, way = track->height() - mark->height()] {
-        mark->setY(way * (1 - std::clamp(list.scrollOffset().y / hidden, 0.F, 1.F)));
-    };
-    place();
-    list.onScroll(place);
+    Node* bar = panel_->require("scroll_bar");
+    placeScrollBar(list, *bar);
+    list.onScroll([&list, bar] { placeScrollBar(list, *bar); });
 }
 
 } // namespace tumbix

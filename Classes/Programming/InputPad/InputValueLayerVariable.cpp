@@ -51,7 +51,7 @@ void InputValueLayer::initVariable()
         row->addChild(button)->setPosition(
             {button->width() / 2 + static_cast<float>(column) * step, row->height() / 2});
     }
-    addScrollMark(*list);
+    addScrollBar(*list);
 }
 
 Ref<Button> InputValueLayer::makeVariableButton(const std::optional<std::string>& name)

@@ -5,7 +5,7 @@
 #include "Core/Text.h"
 #include "DataExchange/Bluetooth/SensorTool.h"
 #include "Programming/Core/ElementBase.h"
-#include "Programming/Core/ProgrammingCatalogues.h"
+#include "Programming/Core/ProgrammingData.h"
 
 namespace tumbix {
 namespace {
@@ -110,8 +110,9 @@ PadChoices sounds(const ElementBase& block, int sound)
 {
     const auto& groups = Catalogues::getVecMusicTypeType();
     const int group = block.getElementType() == sElementTpye::MusicE ? parseInteger(block.value("musicTypeType")) : 0;
+    programmingData().setCurMusicTypeTypeIndex(group >= 0 && group < std::ssize(groups) ? group : 0);
     Rows rows;
-    for (const int number : groups[group >= 0 && group < std::ssize(groups) ? group : 0].vecMusicType)
+    for (const int number : groups[programmingData().getCurMusicTypeTypeIndex()].vecMusicType)
         rows.push_back({number, tr(MusicType::createWithIndex(number).keyName)});
 
     PadChoices choices = showing(std::move(rows), sound);
