@@ -56,8 +56,7 @@ void DeltaTimeElement::setDeltaTime(float seconds)
 void DeltaTimeElement::getStatement()
 {
     const Operand time = operand(TimeKey);
-    const double amount = time.isVariable ? time.number : std::round(time.number * 10);
-    statements().delay_100ms(truncateToInt(amount), time.isVariable, jumps());
+    statements().delay_100ms(time.tenths(), time.isVariable, jumps());
 }
 
 void DeltaTimeElement::becomePartner()

@@ -137,7 +137,7 @@ public:
     /// Works out `jumps`, once every block has its index.
     virtual void resetProNextIndex() { jumps_ = {indexAfter(), 0}; }
     Jumps jumps() const { return jumps_; }
-    /// Appends the block's statements to `statements()`. Not called while the sentence count is 0.
+    /// Appends the block's statements to `statements()`. With a count of 0 it only gives its variables their codes.
     virtual void getStatement() {}
 
     // The block's object in a program file (ElementJson.cpp).
@@ -163,6 +163,8 @@ protected:
     virtual void becomePartner();
     /// Gives an if block the condition that it shows while its slot is empty.
     void setDefaultConElement(Node& slot, const Ref<ElementBase>& condition);
+    /// In ElementFactory.cpp, since the pads know the blocks.
+    static void openPad(ImputShowType pad, Widget& input);
 
     /// An input's value as a whole number, and as the code of the variable that it names.
     int integer(std::string_view key) const;
@@ -184,8 +186,6 @@ private:
     void addEntry(RowEntry& line, Node& layout, InputMap map);
     void onTouchInput(ElementNode& input, ImputShowType pad);
     void refreshInput(ElementNode& input);
-    /// In ElementFactory.cpp, since the pads know the blocks.
-    static void openPad(ImputShowType pad, Widget& input);
 
     ElementBase*& linkAt(eCopyPosType position);
     void setAllContainer(ElementBase* container, int branch);

@@ -1,5 +1,10 @@
 #include "AppShell/Constants.h"
 #include "Core/Log.h"
+#include "Programming/Blocks/Action/FunctionElements.h"
+#include "Programming/Blocks/Action/MidiElements.h"
+#include "Programming/Blocks/Action/MotorElements.h"
+#include "Programming/Blocks/Action/MusicElement.h"
+#include "Programming/Blocks/Action/VarElements.h"
 #include "Programming/Blocks/Action/VariableElement.h"
 #include "Programming/Core/AssignmentElement.h"
 #include "Programming/Core/ConditionElement.h"
@@ -46,7 +51,21 @@ constexpr BlockMaker BlockMakers[] = {
     {VariableE, build<VariableElement>},
 
     // Motion, music and maths
-    // TODO(wire): the motor, sound and maths blocks
+    {EMTimeE, build<EMTimeElement>},
+    {EMMVTimeE, build<EMMVTimeElement>},
+    {EMAngleE, build<EMAngleElement>},
+    {EMCircleE, build<EMCircleElement>},
+    {MusicE, build<MusicElement>},
+    {MidiE, build<MidiElement>},
+    {MidiChordE, build<MidiChordElement>},
+    {PercussionE, build<PercussionElement>},
+    {TrigE, build<TrigElement>},
+    {Trig2E, build<TrigElement2>},
+    {GeneralFunE, build<GeneralFunElement>},
+    {RanAssignmentE, build<RanAssignmentElement>},
+    {VarAssignmentE, build<VarAssignmentElement>},
+    {VarSelfAssignmentE, build<VarSelfAssignmentElement>},
+    {VarShowE, build<VarShowElement>},
 
     // Sensors and modules
     // TODO(wire): the sensor blocks and the six board modules

@@ -75,6 +75,7 @@ void ElementBase::addEntry(RowEntry& line, Node& layout, InputMap map)
     input.data = data;
     input.text = std::move(line.text);
     input.changed = std::move(line.changed);
+    input.states = line.states;
     (map == InputMap::Default ? mapDefaulNode_ : mapSelfNode_).emplace(input.nodeKey, &input);
 
     widget->setUserObject(data);
@@ -101,7 +102,7 @@ void ElementBase::onTouchInput(ElementNode& input, ImputShowType pad)
     if (curState_ != StatePlaced)
         return;
     if (input.kind == EntryKind::Toggle || input.kind == EntryKind::Switch) {
-        input.data->dataValue = input.data->dataValue == "0" ? "1" : "0";
+        input.data->dataValue = input.states[input.data->dataValue == input.states[0] ? 1 : 0];
         freshShow(input.nodeKey);
     } else {
         openPad(pad, *input.nodeWidget);

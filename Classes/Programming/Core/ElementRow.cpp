@@ -44,6 +44,32 @@ std::string variableText(ElementData& data)
     return tr("Variable") + data.dataValue;
 }
 
+InputText constantText(std::string text)
+{
+    return [text = std::move(text)](const ElementData&) { return text; };
+}
+
+InputText prefixedText(std::string_view key)
+{
+    return [prefix = tr(std::string(key))](const ElementData& data) { return prefix + data.dataValue; };
+}
+
+InputText choiceText(ChoiceMap choices)
+{
+    return [choices = std::move(choices)](const ElementData& data) {
+        return choiceOrFirst(choices, parseInteger(data.dataValue)).text();
+    };
+}
+
+InputText checkedChoiceText(ChoiceMap choices)
+{
+    return [choices = std::move(choices)](ElementData& data) {
+        if (!choices.contains(parseInteger(data.dataValue)))
+            data.dataValue = std::to_string(choices.begin()->first);
+        return choices.at(parseInteger(data.dataValue)).text();
+    };
+}
+
 RowEntry decoration(std::string_view node)
 {
     return {EntryKind::Decoration, node};
@@ -76,9 +102,11 @@ RowEntry device(std::string_view key, std::string_view node, int sensorType)
     return {EntryKind::Device, node, key, {}, {}, ShowSensor, std::to_string(sensorType)};
 }
 
-RowEntry toggle(std::string_view key, std::string_view node, std::string value, InputText text)
+RowEntry toggle(std::string_view key, std::string_view node, std::string value, InputText text, ToggleValues states)
 {
-    return {EntryKind::Toggle, node, key, std::move(value), std::move(text)};
+    RowEntry entry{EntryKind::Toggle, node, key, std::move(value), std::move(text)};
+    entry.states = states;
+    return entry;
 }
 
 RowEntry onOff(std::string_view key, std::string_view node, std::string value)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Programming/Core/ElementData.h"
+#include "Programming/Core/ProgrammingCatalogues.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -19,7 +21,7 @@ enum class EntryKind {
     Pad,
     /// A pad that chooses among the attached sensors of one type.
     Device,
-    /// A tap changes between "0" and "1".
+    /// A tap changes between two values.
     Toggle,
     /// A toggle without a label: for "0" its normal and pressed pictures change places.
     Switch,
@@ -29,6 +31,10 @@ enum class EntryKind {
 
 /// Gives an input's label. It may first correct `data.dataValue`, since what is shown is what is saved and compiled.
 using InputText = std::function<std::string(ElementData& data)>;
+
+/// A tap turns the first into the second, and any other value into the first.
+using ToggleValues = std::array<std::string_view, 2>;
+inline constexpr ToggleValues OffAndOn{"0", "1"};
 
 /// One line of a block's table; the functions of `row` make them.
 struct RowEntry {
@@ -44,6 +50,7 @@ struct RowEntry {
     bool takesVariable = false;
     std::optional<InputMap> map;
     std::function<void()> changed;
+    ToggleValues states = OffAndOn;
 
     RowEntry typed(std::string type) &&;
     /// For an input that is not kept where the rest of the block's are.
@@ -69,6 +76,7 @@ struct ElementNode {
     bool picturesSwapped = false;
     InputText text;
     std::function<void()> changed;
+    ToggleValues states;
 };
 
 namespace row {
@@ -79,6 +87,13 @@ std::string numberText(ElementData& data);
 std::string secondsText(ElementData& data);
 /// The text of the key "Variable", then the name.
 std::string variableText(ElementData& data);
+InputText constantText(std::string text);
+/// The text of this key, then the value.
+InputText prefixedText(std::string_view key);
+/// The name of the choice that the value stands for. A value that the list lacks shows its first choice; the second
+/// form also stores that.
+InputText choiceText(ChoiceMap choices);
+InputText checkedChoiceText(ChoiceMap choices);
 
 RowEntry decoration(std::string_view node);
 RowEntry number(std::string_view key, std::string_view node, std::string value, InputText text = numberText);
@@ -88,7 +103,8 @@ RowEntry variable(std::string_view key, std::string_view node, std::string name 
 RowEntry choice(std::string_view key, std::string_view node, std::string value, ImputShowType pad, InputText text = {});
 /// The register id of an attached sensor of this type. With none it is "-1", and the block counts no statement.
 RowEntry device(std::string_view key, std::string_view node, int sensorType);
-RowEntry toggle(std::string_view key, std::string_view node, std::string value, InputText text);
+RowEntry toggle(std::string_view key, std::string_view node, std::string value, InputText text,
+                ToggleValues states = OffAndOn);
 RowEntry onOff(std::string_view key, std::string_view node, std::string value = "1");
 RowEntry fixed(std::string_view key, std::string_view node, std::string value, InputText text);
 

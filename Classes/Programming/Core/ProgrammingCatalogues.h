@@ -51,6 +51,18 @@ struct DataKeyName {
 /// By the value that an input holds.
 using ChoiceMap = std::map<int, DataKeyName>;
 
+/// A program file may hold any number; one that its table lacks stands for the first entry.
+template <class Table>
+int positionIn(const Table& table, int position)
+{
+    return position >= 0 && position < std::ssize(table) ? position : 0;
+}
+
+inline const DataKeyName& choiceOrFirst(const ChoiceMap& choices, int value)
+{
+    return choices.contains(value) ? choices.at(value) : choices.begin()->second;
+}
+
 /// The fixed choices that blocks and pads offer. Their numbers are the controller's. A base of `ProgrammingData`.
 class ProgrammingCatalogues {
 public:

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Core/Singleton.h"
+#include "Core/Text.h"
 #include "DataExchange/Bluetooth/Frame.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -28,6 +30,9 @@ struct Operand {
 
     static Operand variable(uint8_t code) { return {static_cast<double>(static_cast<int8_t>(code)), true}; }
     float value() const { return static_cast<float>(number); }
+    /// For a field that holds a whole count of smaller units, or else a variable's code.
+    int inUnits(int perOne) const { return truncateToInt(isVariable ? number : std::round(number * perOne)); }
+    int tenths() const { return inUnits(10); }
 };
 
 /// The mode bytes that tell the controller which operands are variables.
