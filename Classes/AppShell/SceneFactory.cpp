@@ -2,6 +2,8 @@
 #include "AppShell/Home/MainScene.h"
 #include "AppShell/StartScene.h"
 #include "DataExchange/Bluetooth/BlueconnectScene.h"
+#include "Firmware/FirmwareUpdateScene.h"
+#include "Firmware/SystemUpdateScene.h"
 #include "Handle/HandleEditorLayer.h"
 #include "Handle/HandleMainScene.h"
 #include "Manual/ManualBuildLayer.h"
@@ -10,6 +12,7 @@
 #include "Programming/Editor/ProSelectScene.h"
 #include "Programming/Editor/ProgrammingScene.h"
 #include "Programming/Game/AgainstScene.h"
+#include "SensorView/SensorScene.h"
 #include "Settings/AboutUsScene.h"
 #include "Settings/FAQScene.h"
 #include "Settings/HelpsetScene.h"
@@ -47,7 +50,7 @@ constexpr SceneMaker SceneMakers[] = {
     {SceneAgainst, AgainstScene::createScene},
 
     // Sensors
-    // TODO(wire): SceneSensor
+    {SceneSensor, build<SensorScene>},
 
     // Handle
     {SceneHandleMain, HandleMainScene::createScene},
@@ -59,7 +62,8 @@ constexpr SceneMaker SceneMakers[] = {
     {SceneManualBuild, ManualBuildLayer::createScene},
 
     // Firmware
-    // TODO(wire): SceneSystemUpdate, SceneFirmwareUpdate
+    {SceneSystemUpdate, SystemUpdateScene::createScene},
+    {SceneFirmwareUpdate, FirmwareUpdateScene::createScene},
 
     // Settings
     {SceneHelpset, HelpsetScene::createScene},

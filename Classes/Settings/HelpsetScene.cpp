@@ -8,6 +8,7 @@
 #include "AppShell/ZuBaseLayer.h"
 #include "DataExchange/Bluetooth/BlueService.h"
 #include "DataExchange/Bluetooth/BlueconnectScene.h"
+#include "Firmware/SystemUpdateScene.h"
 #include "Settings/AboutUsScene.h"
 #include "Settings/LanguageSetScene.h"
 #include "Settings/PageParts.h"
@@ -34,8 +35,7 @@ constexpr Row Rows[] = {
     {"LanguageSet", openPage<LanguageSetScene>},
     {"SoundSet", openPage<SoundSetScene>},
     {"Advanced Set", openPage<SeniorsetScene>},
-    // TODO(wire): openPage<SystemUpdateScene, 30>
-    {"System Set", [] {}},
+    {"System Set", openPage<SystemUpdateScene, 30>},
     {"About us", openPage<AboutUsScene>},
     {"Restore", nullptr},
 };

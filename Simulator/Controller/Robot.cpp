@@ -61,12 +61,16 @@ void Robot::disconnect()
     outbox_.clear();
     body_.trace.emplace_back("disconnected");
     runner_.abandonDownload();
+    firmware_.abandon();
     if (!runsOffline())
         runner_.stop();
 }
 
 void Robot::receive(const Packet& packet)
 {
+    // The way out of the transfer mode is open even in the middle of a long frame.
+    if (mode_ == TransferMode && firmware_.wants(packet) && packet != makePacket(ModeSwitch, {IdleMode}))
+        return firmware_.receive(packet);
     checkPacket(packet);
     if (Download::isPartOfOne(packet))
         return runner_.receive(packet);
@@ -90,7 +94,8 @@ void Robot::switchMode(int mode)
         runner_.beginDownload();
     else
         runner_.abandonDownload();
-    send(ModeAnswer, {mode, mode == TransferMode});
+    firmware_.abandon();
+    send(ModeAnswer, {mode, mode == TransferMode && firmware_.habits.longFrames});
 }
 
 void Robot::changeSetting(PacketKind kind, const Packet& packet)
@@ -127,12 +132,13 @@ void Robot::tick()
 {
     body_.tick();
     runner_.tick();
+    firmware_.tick();
     if (!connected_ || held_)
         return;
     if (ticks_ % BatteryTicks == 0)
         send(SensorState, {BatteryRegister, 0, 0, 0, body_.battery >> 8, body_.battery});
     ++ticks_;
-    if (ticks_ % RequestTicks == 0)
+    if (ticks_ % RequestTicks == 0 && firmware_.asks())
         send(RequestData);
     for (const AttachedSensor& sensor : body_.sensors) {
         if (ticks_ % ReadingTicks == sensor.id * 5 % ReadingTicks)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controller/FirmwareReceiver.h"
 #include "Controller/Runner.h"
 
 namespace sim {
@@ -33,6 +34,7 @@ public:
     void detach(int id);
 
     Body& body() { return body_; }
+    FirmwareReceiver& firmware() { return firmware_; }
     const Runner& program() const { return runner_; }
     const Settings& settings() const { return settings_; }
     int mode() const { return mode_; }
@@ -51,6 +53,7 @@ private:
 
     Body body_;
     Runner runner_{body_, std::bind_front(&Robot::send, this)};
+    FirmwareReceiver firmware_{body_, {std::bind_front(&Robot::send, this), std::bind_front(&Robot::announce, this), std::bind_front(&Robot::disconnect, this)}};
     Settings settings_;
     std::vector<Packet> outbox_;
     int mode_ = 1;

@@ -90,6 +90,29 @@ void setReading(Robot& robot, Words words)
     sensor->fixed[integerAt(words, 2)] = Number::nearest(numberAt(words, 3));
 }
 
+void setFirmwareHabit(FirmwareReceiver::Habits& habits, Words words)
+{
+    const std::string habit = words.size() > 1 ? words[1] : "";
+    if (habit == "frames") {
+        habits.longFrames = integerAt(words, 2) == 200;
+    } else if (habit == "refuse") {
+        habits.refusal = integerAt(words, 2);
+    } else if (habit == "fail") {
+        habits.failure = integerAt(words, 2);
+        habits.failAfter = integerAt(words, 3);
+    } else if (habit == "drop") {
+        habits.dropAfter = integerAt(words, 2);
+    } else if (habit == "late") {
+        habits.firstRequest = static_cast<int>(std::min(numberAt(words, 2), 3600.0) * 1000);
+    } else if (habit == "early") {
+        habits.eager = true;
+    } else if (habit == "normal") {
+        habits = {.longFrames = habits.longFrames};
+    } else {
+        throw std::runtime_error(joined("the robot does not know 'firmware ", habit, "'"));
+    }
+}
+
 } // namespace
 
 Lines runRobotWords(Robot& robot, Words words)
@@ -114,6 +137,8 @@ Lines runRobotWords(Robot& robot, Words words)
         robot.detach(integerAt(words, 1));
     else if (verb == "reading")
         setReading(robot, words);
+    else if (verb == "firmware")
+        setFirmwareHabit(robot.firmware().habits, words);
     else if (verb == "battery")
         robot.body().battery = integerAt(words, 1);
     else if (verb == "microphone")

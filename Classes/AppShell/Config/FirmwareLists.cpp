@@ -146,6 +146,11 @@ void FirmwareLists::downloadBin() const
         NetRequest::getInstance()->downFirmBin(entry.downAddress, entry.CCfirmName, folder);
 }
 
+bool FirmwareLists::isOnPhone(const firmWare& entry)
+{
+    return files::exists(files::writableFolder() + FirmwareFolder + entry.CCfirmName);
+}
+
 void FirmwareLists::eraseFirmOne()
 {
     if (!firmware_.empty())

@@ -41,6 +41,8 @@ public:
     bool checkUpgradeList();
     static bool checkVersion(const std::string& id, const std::string& version);
     void downloadBin() const;
+    /// Whether the firmware file has been downloaded.
+    static bool isOnPhone(const firmWare& entry);
 
     void deleteFirmAllMember() { firmware_.clear(); }
     void deleteSoundAllMember() { sounds_.clear(); }

@@ -12,6 +12,7 @@
 #include "Core/Log.h"
 #include "DataExchange/Bluetooth/BlueService.h"
 #include "DataExchange/Http/NetRequest.h"
+#include "Firmware/ProgressLayer.h"
 
 namespace tumbix {
 namespace {
@@ -158,8 +159,7 @@ void MainScene::addTestVersionLabel(Node& root)
 void MainScene::onTouchHelp()
 {
     logDebug("volumeCallfunc");
-    // TODO(wire): stage().show(ProgressLayer::createScene("硬件"), transitions::moveIn(SceneChangeSeconds,
-    // transitions::Bottom))
+    stage().show(ProgressLayer::createScene(FirmwareProgress), GameSceneManager::getSceneChangeByScene(ChangeMoveInB, SceneChangeSeconds));
 }
 
 void MainScene::onKeyReleased()

@@ -7,17 +7,12 @@
 #include "Core/Log.h"
 #include "DataExchange/Bluetooth/BlueService.h"
 #include "DataExchange/Http/NetRequest.h"
-#include "Services/Files.h"
+#include "Firmware/FirmwareUpdateScene.h"
 
 namespace tumbix {
 namespace {
 
 constexpr char WatchTimer[] = "myupdate";
-
-bool isOnPhone(const firmWare& entry)
-{
-    return files::exists(files::writableFolder() + FirmwareFolder + entry.CCfirmName);
-}
 
 std::string describe(const std::vector<firmWare>& entries)
 {
@@ -51,7 +46,7 @@ void MainScene::openFirmwareUpdate()
     firmwarePromptShown_ = false;
     if (blueService().getIsShakeHands()) {
         blueService().SwitchState(ModeTransfer);
-        // TODO(wire): addChild(make<FirmwareUpdateScene>(), 10)
+        addChild(make<FirmwareUpdateScene>(), 10);
     }
 }
 
@@ -60,7 +55,7 @@ void MainScene::downloadBin()
     timers().every(WatchTimer, 0.1F, [this] { myupdate(); });
     clearDownloadVec();
     for (const firmWare& entry : config().getFirmVector()) {
-        if (!isOnPhone(entry)) {
+        if (!ConfigDataManager::isOnPhone(entry)) {
             NetRequest::downFirmBin(entry.downAddress, entry.CCfirmName, NetRequest::prepareFirmwareFolder(),
                                     downloaders_.emplace_back());
         }
@@ -72,7 +67,7 @@ void MainScene::myupdate()
     if (!AppUpdate::getNetRequestState() || !config().checkUpgradeList())
         return;
     const auto entries = config().getFirmVector();
-    if (!std::ranges::all_of(entries, isOnPhone))
+    if (!std::ranges::all_of(entries, ConfigDataManager::isOnPhone))
         return;
     timers().cancel(WatchTimer);
     clearDownloadVec();

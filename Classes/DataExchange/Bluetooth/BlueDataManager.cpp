@@ -18,7 +18,6 @@ constexpr int LoudestVolume = 7;
 
 // A system result's code, and the detail that says what it is about.
 constexpr uint8_t ResultDataError = 4;
-constexpr uint8_t ResultSuccess = 5;
 constexpr uint8_t DetailSensorUpdate = 4;
 constexpr uint8_t DetailRegistration = 5;
 
@@ -33,11 +32,10 @@ BlueDataManager::BlueDataManager()
 
 void BlueDataManager::ManagerresetVariable()
 {
-    GUJIANGENGXIN_ = false;
+    clearTransfer();
     FireQueryResult_ = -1;
     RegisterSecuss_ = true;
     UpdateAllStateType_ = NotUpdating;
-    PieceCommands.clear();
     FirmwareStruct_.clear();
     FirmwareStructVersion_.clear();
     config().setSensorMaxNum(0);
@@ -78,7 +76,7 @@ void BlueDataManager::replyDataCheck(const Frame& frame)
     switch (SendType_) {
     case SendProgram: cardUpdateCallFun(frame, type); break;
     case SendSingle: singleMessageCallFun(type); break;
-    case SendTransfer: transferCallFun(type); break;
+    case SendTransfer: transferCallFun(frame, type); break;
     }
 }
 
@@ -92,11 +90,11 @@ void BlueDataManager::onSystemResult(const Frame& frame)
     raiseEvent("errorMessgae", frame);
 
     if (result != ResultSuccess && SendType_ == SendTransfer)
-        ByteCommands.clear();
+        clearTransfer();
     if (detail == DetailRegistration && (result == ResultSuccess || result == ResultDataError))
         RegisterSecuss_ = result == ResultSuccess;
-    else if (result == ResultSuccess && detail != DetailSensorUpdate && !FirmwareStruct_.empty())
-        FirmwareStruct_.erase(FirmwareStruct_.begin());
+    else if (result == ResultSuccess && detail != DetailSensorUpdate)
+        queryNextFile();
 }
 
 void BlueDataManager::onModeReport(const Frame& frame)
@@ -176,15 +174,6 @@ void BlueDataManager::singleMessageCallFun(ZUCommandType type)
         raiseEvent("singleEMFinishedEvent");
     else if (type == RequestDataFrame)
         blueService().sendPendingCommand();
-}
-
-void BlueDataManager::transferCallFun(ZUCommandType type)
-{
-    constexpr int ControllerFirmware = 1;
-    if (VolueFirmware_ != ControllerFirmware || type != RequestDataFrame || ByteCommands.empty())
-        return;
-    blueService().plugin.sendBytes(ByteCommands.front());
-    ByteCommands.pop_front();
 }
 
 void BlueDataManager::printMessage(const std::string& label, const Frame& frame, bool wanted)

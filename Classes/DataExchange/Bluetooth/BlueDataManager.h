@@ -2,7 +2,9 @@
 
 #include "AppShell/Config/Records.h"
 #include "Core/Timers.h"
+#include "DataExchange/Bluetooth/Sensor.h"
 #include "DataExchange/Bluetooth/TimedQueue.h"
+#include "DataExchange/Bluetooth/Transfer.h"
 #include "DataExchange/Bluetooth/ZUCommand.h"
 
 namespace tumbix {
@@ -31,7 +33,33 @@ public:
     /// `stopped` runs when the controller confirms the stop.
     void stopProgram(std::function<void()> stopped = {});
     void stopProgramFinish();
-    void sendByteCommands(const ZUCommand& command) { ByteCommands.push_back(command.toByteArray()); }
+    void sendByteCommands(const ZUCommand& command) { queueFrame(command.toByteArray()); }
+
+    // A sensor's firmware (SensorTransfer.cpp).
+
+    /// Offers the controller the file of the stored offer.
+    void sersonUpdateStart(const Sensor& sensor);
+    /// Gets every frame first, from then until the update is closed.
+    void bytesReceivedSensorCallfun(const Frame& frame);
+    /// Closes the update and shows the note, unless a sensor has succeeded and more are waiting.
+    void updateSonserNote(const std::string& note, bool succeeded = false);
+    /// Closes it without a word.
+    void closeSensorTransfer();
+    void deleteSonserProgressLayer() {}
+
+    // The controller's firmware and sound library (FirmwareTransfer.cpp). `kind` is a `TransferKind`.
+
+    enum TransferEnd { EndedByLostLink, EndedWell, EndedByError };
+
+    /// Sends these files one after another. The controller must be in its transfer mode.
+    void firmwareStringNameCallfunc(std::vector<firmWare> entries, int kind);
+    void startUpdataFirm(const firmWare& entry, int kind) { addFirmStartCallfuc(entry, kind); }
+    /// Sends a frame unasked.
+    void sendUpdataWithoutNull();
+    void clearFirmCommandBegin() { PieceCommands.empty() ? void() : PieceCommands.pop_front(); }
+    /// Tells the user how a run has ended; "Yes" leads to the screen that comes next.
+    static void firmwarePop(TransferEnd what, int kind);
+    static void firmWarePopCallFun(TransferEnd what, int kind) { firmwarePop(what, kind); }
 
     static Frame getCompositeMessage(const Payload& statement);
     static Frame getCompositeCWSMessage(const FrameKind& kind, const Payload& data) { return makeFrame(kind, data); }
@@ -46,7 +74,7 @@ public:
     static bool isUpdateCompareV(const std::string& first, const std::string& second);
 
     /// A transfer's frames that wait to be pulled, the pieces of the long frame being written, and the file.
-    std::deque<Frame> ByteCommands;
+    std::deque<TransferFrame> ByteCommands;
     std::deque<Frame> PieceCommands;
     std::string FileData;
 
@@ -69,7 +97,7 @@ public:
     // The state of file transfers.
     PROPERTY(std::vector<firmWare>, FirmwareStruct);
     PROPERTY(std::vector<firmWare>, FirmwareStructVersion);
-    PROPERTY(std::vector<std::vector<uint8_t>>, FileContent);
+    PROPERTY(std::vector<TransferFrame>, FileContent);
     PROPERTY(UpdateFirmSendType, eUpdateFirmSendType) = LongFrames;
     PROPERTY(updateFirmStateType, UpdateAllStateType) = NotUpdating;
     PROPERTY(int, VolueFirmware) = 0;
@@ -78,6 +106,8 @@ public:
     PROPERTY(int, FireQueryResult) = -1;
     PROPERTY(int, MaxNum) = 0;
     PROPERTY(int, ICurSersonCount) = 0;
+    PROPERTY(int, CurSensorRegisterId) = 0;
+    PROPERTY(bool, BIsStartUpdateFirming) = false;
     PROPERTY(bool, IsPronMove) = false;
     PROPERTY(bool, IsScroll) = false;
     PROPERTY(bool, GUJIANGENGXIN) = false;
@@ -97,12 +127,53 @@ private:
     void queueSection(int section, const std::vector<Frame>& frames);
     void cardUpdateCallFun(const Frame& frame, ZUCommandType type);
     static void singleMessageCallFun(ZUCommandType type);
-    void transferCallFun(ZUCommandType type);
+
+    // What all transfers share (Transfer.cpp). Names of files start from the writable folder.
+    static int64_t getFileByteSizess(const std::string& path);
+    void getFileBinaryDataContent(const std::string& name);
+    void queueFrame(const Frame& frame) { ByteCommands.emplace_back(frame.begin(), frame.end()); }
+    void queueStart(const StartEndPara& para);
+    void queueFile(const std::string& name);
+    void queueEnd(const StartEndPara& para, bool last);
+    /// Drops the frames, pieces, requests and timers of a transfer.
+    void clearTransfer();
+    bool isStartFrameNext() const;
+    /// True when pieces are still going out: the request is then served after the last of them.
+    bool holdRequest(const Frame& request);
+    /// A short frame goes at once, a long one in pieces.
+    void releaseNextFrame();
+    void newByteMessage();
+    void updateFirmDelay2();
+    static void printFirm(const Frame& frame);
+
+    StartEndPara getSensorStartEndPara() const;
+    void addSensorStartCallfuc() { queueStart(getSensorStartEndPara()); }
+    void updateSensorFile();
+    void addSensorFileCallfuc();
+    void addSensorEndCallfuc(bool alone);
+    void onSensorRequest();
+    void beginLastStage();
+
+    void transferCallFun(const Frame& frame, ZUCommandType type);
+    void updateFirmQueryCallfun(const std::string& id, int kind);
+    void queryNextFile();
+    void FileMessageFirmwareCallfun(const Frame& frame, ZUCommandType type);
+    void FileMessageFirmwareNewCallfun(const Frame& frame, ZUCommandType type);
+    void onQueryAnswer(uint8_t answer, const std::function<void(const firmWare&)>& start);
+    void receiveNullSendData();
+    static StartEndPara getStartEndPara(const firmWare& entry, int kind);
+    void addFirmStartCallfuc(const firmWare& entry, int kind);
+    void updateFile(int kind);
+    void addFirmFileCallfuc(const firmWare& entry, int kind);
+    void addFirmEndCallfuc(const firmWare& entry, int kind);
+    void updateFirmwareCallfun(const firmWare& entry, int kind);
 
     std::optional<std::vector<Payload>> statements_;
     std::deque<Frame> programQueue_;
     std::function<void()> StopProCall;
+    std::deque<Frame> heldRequests_;
     Timers timers_;
+    Timers transferTimers_;
 };
 
 inline BlueDataManager& blueData()

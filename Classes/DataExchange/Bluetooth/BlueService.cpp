@@ -93,6 +93,8 @@ void BlueService::bytesReceived(const Frame& chunk)
         IsConnected_ = IsShakeHands_ = true;
         deviceShakeHandle();
     }
+    if (blueData().getUpdateAllStateType() == UpdatingSensor)
+        blueData().bytesReceivedSensorCallfun(*frame);
     blueData().replyDataCheck(*frame);
 }
 

@@ -42,7 +42,7 @@ void BlueDataManager::stopProgramFinish()
 void BlueDataManager::cardUpdateSwitchStateCallFun()
 {
     logDebug("cardUpdateSwitchStateCallFun 0x0c");
-    ByteCommands.clear();
+    clearTransfer();
     programQueue_.clear();
     SendType_ = SendProgram;
     if (statements_) {

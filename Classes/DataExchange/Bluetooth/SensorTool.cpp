@@ -4,6 +4,7 @@
 #include "AppShell/CultrureService.h"
 #include "AppShell/GlobalFunction.h"
 #include "Core/Text.h"
+#include "Programming/Core/ProgrammingCatalogues.h"
 #include "Scene/Stage.h"
 
 namespace tumbix {
@@ -107,6 +108,15 @@ void SensorTool::refreshSensonName()
 {
     for (Sensor& sensor : sensors_)
         sensor.sensorName = getSensorNameByTypeAndIndex(sensor.type, sensor.nameIndex);
+}
+
+const std::map<int, int>* SensorTool::getMapBoardType()
+{
+    if (boardTypes_.empty()) {
+        for (const auto& [name, type] : ProgrammingCatalogues::getMapBoardS())
+            boardTypes_.emplace(type, 1);
+    }
+    return &boardTypes_;
 }
 
 int SensorTool::getRgsIdByPhoneType(int type)

@@ -6,6 +6,7 @@
 #include "Platform/SensorPlugin.h"
 
 #include <ctime>
+#include <map>
 
 namespace tumbix {
 
@@ -35,7 +36,8 @@ public:
     int getNameIndexByType(int type) const;
     void refreshSensonName();
 
-    // TODO(wire): getMapBoardType, from ProgrammingData::getMapBoardS
+    /// Its keys are the type codes of the expansion board's modules.
+    const std::map<int, int>* getMapBoardType();
 
     /// The register id under which the controller asks for a phone value, or -1.
     static int getRgsIdByPhoneType(int type);
@@ -58,6 +60,7 @@ public:
 
     PROPERTY(std::vector<SensorPhoneType>, SensorPhoneList){PhoneSound, PhoneLongitude, PhoneLatitude, PhoneTime};
     std::vector<Sensor> sensors_;
+    std::map<int, int> boardTypes_;
     SensorPlugin phone_;
 };
 

@@ -7,6 +7,7 @@ namespace tumbix {
 
 /// The kind of a frame. Only those that the app acts on have names.
 enum ZUCommandType : int {
+    StartDataFrame = 0,
     QueryAnswerFrame = 4,
     SystemResultFrame = 5,
     ModeReportFrame = 6,

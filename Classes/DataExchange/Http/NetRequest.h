@@ -68,6 +68,8 @@ public:
                                 Downloader::ErrorCallback failed);
     /// Makes "sensor/" in the writable folder, in place of a file of that name, and returns its path.
     static std::string prepareFirmwareFolder();
+    /// The form's fields for asking whether the controller's firmware is the newest.
+    static std::vector<std::string> firmwareCheckFields();
     void firmWarePush();
     void SNHttpPost(const std::string& serial);
 

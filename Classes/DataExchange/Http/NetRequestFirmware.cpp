@@ -116,16 +116,17 @@ std::string NetRequest::prepareFirmwareFolder()
     return folder;
 }
 
-void NetRequest::firmWarePush()
+std::vector<std::string> NetRequest::firmwareCheckFields()
 {
     const BlueDataManager& controller = blueData();
-    postToFormalUrl(
-        {"Firmupgrade",
-         "check_update",
-         {"version_bal=" + controller.getVersionFirmStrBalance(), "version_code=" + controller.getVersionFirmStrVoice(),
+    return {"version_bal=" + controller.getVersionFirmStrBalance(), "version_code=" + controller.getVersionFirmStrVoice(),
           "version_cc=" + controller.getVersionFirmStrCC(), "type=1", formatText("is_publish=%d", VersionDivision),
-          formatText("myself=%d", userType)}},
-        FirmwareOfferTag);
+          formatText("myself=%d", userType)};
+}
+
+void NetRequest::firmWarePush()
+{
+    postToFormalUrl({"Firmupgrade", "check_update", firmwareCheckFields()}, FirmwareOfferTag);
 }
 
 void NetRequest::firmWarePushResponseFunc(const HttpResponse& response)

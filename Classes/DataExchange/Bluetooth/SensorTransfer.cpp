@@ -1,0 +1,139 @@
+#include "AppShell/ConfigDataManager.h"
+#include "AppShell/CultrureService.h"
+#include "AppShell/PopMenu.h"
+#include "DataExchange/Bluetooth/BlueDataManager.h"
+#include "DataExchange/Bluetooth/BlueService.h"
+#include "Scene/Stage.h"
+
+// The transfer of one sensor's firmware, which the controller writes into the sensor.
+namespace tumbix {
+namespace {
+
+constexpr char LastStageTimer[] = "sensorUpdatePercent";
+constexpr int LastStageStep = 50;
+
+// Text keys, by code.
+constexpr std::array AnswerKeys{"Do not update",         "", "low battery", "Version matching",
+                                "Update explore failed", "Sensor disconnected"};
+constexpr std::array ResultKeys{"system error",     "connection overtime",     "file error",             "file oversize",
+                                "date error",       "Sensor update completed", "Bluetooth disconnected", "Creation failed",
+                                "Motor wrong port", "Sensor disconnected"};
+
+std::string noteFor(std::span<const char* const> keys, size_t code)
+{
+    return code < keys.size() ? tr(keys[code]) : "";
+}
+
+std::string offeredFile()
+{
+    return FirmwareFolder + config().getSensorUpdateData()->filename;
+}
+
+} // namespace
+
+void BlueDataManager::sersonUpdateStart(const Sensor& sensor)
+{
+    CurSensorRegisterId_ = sensor.registerId;
+    UpdateAllStateType_ = UpdatingSensor;
+    blueService().sendBytes(
+        makeUpdateQuery(FirmwareFile, sensor.registerId, 0, config().getSensorUpdateData()->sensorVersion));
+}
+
+void BlueDataManager::bytesReceivedSensorCallfun(const Frame& frame)
+{
+    const uint8_t code = frame[4];
+    switch (ZUCommand::toCommandtype(frame)) {
+    case RequestDataFrame:
+        if (!holdRequest(frame))
+            onSensorRequest();
+        break;
+    case QueryAnswerFrame:
+        if (code == AnswerGo) {
+            addSensorStartCallfuc();
+            transferTimers_.once("updateSensorFile", 1, [this] { updateSensorFile(); });
+        } else {
+            updateSonserNote(noteFor(AnswerKeys, code));
+        }
+        break;
+    case SystemResultFrame:
+        if (code == ResultSuccess) {
+            config().setSensorupdateOver(1);
+            raiseEvent(SensorWrittenEvent);
+            config().setSensorUpdate(config().getSensorUpdate() - 1);
+            config().setSensornumM(0);
+        }
+        updateSonserNote(noteFor(ResultKeys, code), code == ResultSuccess);
+        break;
+    default: break;
+    }
+}
+
+StartEndPara BlueDataManager::getSensorStartEndPara() const
+{
+    return {2, FirmwareFile, CurSensorRegisterId_, 0, int(getFileByteSizess(files::writableFolder() + offeredFile()))};
+}
+
+void BlueDataManager::updateSensorFile()
+{
+    addSensorFileCallfuc();
+    addSensorEndCallfuc(false);
+}
+
+void BlueDataManager::addSensorFileCallfuc()
+{
+    queueFile(offeredFile());
+}
+
+void BlueDataManager::addSensorEndCallfuc(bool alone)
+{
+    if (alone)
+        ByteCommands.clear();
+    queueEnd(getSensorStartEndPara(), alone);
+    config().setSensorMaxNum(float(MaxNum_));
+}
+
+void BlueDataManager::onSensorRequest()
+{
+    if (!ByteCommands.empty() && !isStartFrameNext()) {
+        MaxNum_ = int(ByteCommands.size());
+        if (MaxNum_ == 1)
+            beginLastStage();
+        else
+            raiseEvent(LeftNumEvent, MaxNum_);
+        IsPronMove_ = true;
+    }
+    releaseNextFrame();
+}
+
+void BlueDataManager::beginLastStage()
+{
+    config().setUpdatesuccess(true);
+    MaxNum_ = ICurSersonCount_ = LastStage;
+    transferTimers_.every(LastStageTimer, 0.1F, [this] {
+        ICurSersonCount_ -= LastStageStep;
+        raiseEvent(LeftNumEvent, ICurSersonCount_);
+        if (ICurSersonCount_ < LastStageStep)
+            transferTimers_.cancel(LastStageTimer);
+    });
+}
+
+void BlueDataManager::updateSonserNote(const std::string& note, bool succeeded)
+{
+    if (succeeded && config().getSensorUpdate() > 0)
+        return;
+    closeSensorTransfer();
+    stage().scene()->addChild(PopMenu::create(tr("prompt"), note, tr("Yes"), "", 1), PopMenu::Z + 1);
+    raiseEvent(SensorUpdateClosedEvent);
+    if (config().getSensorUpdate() == 0)
+        blueService().SwitchState(ModeIdle);
+}
+
+void BlueDataManager::closeSensorTransfer()
+{
+    clearTransfer();
+    UpdateAllStateType_ = NotUpdating;
+    if (Node* progress = stage().scene()->child(SensorProgressLayerName))
+        progress->removeFromParent();
+}
+
+} // namespace tumbix
