@@ -1,10 +1,10 @@
 #include "Firmware/ProgressLayer.h"
 
-#include "AppShell/PageFrame.h"
-#include "AppShell/VisibleRect.h"
 #include "AppShell/ConfigDataManager.h"
 #include "AppShell/CultrureService.h"
+#include "AppShell/PageFrame.h"
 #include "AppShell/PopMenu.h"
+#include "AppShell/VisibleRect.h"
 #include "DataExchange/Bluetooth/BlueDataManager.h"
 #include "DataExchange/Bluetooth/BlueService.h"
 #include "DataExchange/Bluetooth/BlueconnectScene.h"
@@ -48,7 +48,8 @@ ProgressLayer::ProgressLayer(const std::string& kind) : typeName_(kind)
 
 void ProgressLayer::addTips()
 {
-    const auto tips = make<Label>(tr("Update tip 1") + "\n" + tr("Update tip 2") + "\n" + tr("Update tip 3"), BoldFont, 36);
+    const auto tips =
+        make<Label>(tr("Update tip 1") + "\n" + tr("Update tip 2") + "\n" + tr("Update tip 3"), BoldFont, 36);
     tips->setAlignment(Align::Center);
     tips->setTextColor(Ink);
     tips->setPosition({0, -120});
@@ -63,8 +64,8 @@ void ProgressLayer::actionCall(int lines)
     const float step = tipsLabel_->height() / float(lines);
     const Action nextLine = sequence({moveBy(0.8F, {0, step}), delay(1.5F)});
     tipsLabel_->stopAllActions();
-    tipsLabel_->run(
-        forever(sequence({place(TipPlace - Point{0, (tipsLabel_->height() + step) / 2}), repeat(nextLine, lines + 1)})));
+    tipsLabel_->run(forever(
+        sequence({place(TipPlace - Point{0, (tipsLabel_->height() + step) / 2}), repeat(nextLine, lines + 1)})));
 }
 
 void ProgressLayer::onEnter()

@@ -32,12 +32,9 @@ struct Row {
 };
 
 constexpr Row Rows[] = {
-    {"LanguageSet", openPage<LanguageSetScene>},
-    {"SoundSet", openPage<SoundSetScene>},
-    {"Advanced Set", openPage<SeniorsetScene>},
-    {"System Set", openPage<SystemUpdateScene, 30>},
-    {"About us", openPage<AboutUsScene>},
-    {"Restore", nullptr},
+    {"LanguageSet", openPage<LanguageSetScene>}, {"SoundSet", openPage<SoundSetScene>},
+    {"Advanced Set", openPage<SeniorsetScene>},  {"System Set", openPage<SystemUpdateScene, 30>},
+    {"About us", openPage<AboutUsScene>},        {"Restore", nullptr},
 };
 
 void addNameBox(Node& panel, float y, const std::string& placeholder)

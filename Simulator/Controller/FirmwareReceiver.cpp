@@ -55,7 +55,10 @@ void FirmwareReceiver::answer(const Packet& query)
         return;
     const AttachedSensor* sensor = body_.sensor(query[DeviceAt]);
     const bool current = sensor && sensor->version.lowByte() == query[9] && sensor->version.highByte() == query[10];
-    const int code = std::exchange(habits.refusal, {}).value_or(!isAttached() ? NoSuchSensor : current ? SameVersion : Go);
+    const int code = std::exchange(habits.refusal, {})
+                         .value_or(!isAttached() ? NoSuchSensor
+                                   : current     ? SameVersion
+                                                 : Go);
     hooks_.send(Answer, {code});
     state_ = code == Go ? AwaitsStart : Idle;
     pause_ = habits.firstRequest;

@@ -53,7 +53,9 @@ private:
 
     Body body_;
     Runner runner_{body_, std::bind_front(&Robot::send, this)};
-    FirmwareReceiver firmware_{body_, {std::bind_front(&Robot::send, this), std::bind_front(&Robot::announce, this), std::bind_front(&Robot::disconnect, this)}};
+    FirmwareReceiver firmware_{body_,
+                               {std::bind_front(&Robot::send, this), std::bind_front(&Robot::announce, this),
+                                std::bind_front(&Robot::disconnect, this)}};
     Settings settings_;
     std::vector<Packet> outbox_;
     int mode_ = 1;

@@ -159,7 +159,8 @@ void MainScene::addTestVersionLabel(Node& root)
 void MainScene::onTouchHelp()
 {
     logDebug("volumeCallfunc");
-    stage().show(ProgressLayer::createScene(FirmwareProgress), GameSceneManager::getSceneChangeByScene(ChangeMoveInB, SceneChangeSeconds));
+    stage().show(ProgressLayer::createScene(FirmwareProgress),
+                 GameSceneManager::getSceneChangeByScene(ChangeMoveInB, SceneChangeSeconds));
 }
 
 void MainScene::onKeyReleased()

@@ -13,11 +13,12 @@ constexpr char LastStageTimer[] = "sensorUpdatePercent";
 constexpr int LastStageStep = 50;
 
 // Text keys, by code.
-constexpr std::array AnswerKeys{"Do not update",         "", "low battery", "Version matching",
-                                "Update explore failed", "Sensor disconnected"};
-constexpr std::array ResultKeys{"system error",     "connection overtime",     "file error",             "file oversize",
-                                "date error",       "Sensor update completed", "Bluetooth disconnected", "Creation failed",
-                                "Motor wrong port", "Sensor disconnected"};
+constexpr std::array AnswerKeys{"Do not update",      "", "low battery", "Version matching", "Update explore failed",
+                                "Sensor disconnected"};
+constexpr std::array ResultKeys{"system error",           "connection overtime", "file error",
+                                "file oversize",          "date error",          "Sensor update completed",
+                                "Bluetooth disconnected", "Creation failed",     "Motor wrong port",
+                                "Sensor disconnected"};
 
 std::string noteFor(std::span<const char* const> keys, size_t code)
 {

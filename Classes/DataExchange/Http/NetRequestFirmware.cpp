@@ -119,9 +119,10 @@ std::string NetRequest::prepareFirmwareFolder()
 std::vector<std::string> NetRequest::firmwareCheckFields()
 {
     const BlueDataManager& controller = blueData();
-    return {"version_bal=" + controller.getVersionFirmStrBalance(), "version_code=" + controller.getVersionFirmStrVoice(),
-          "version_cc=" + controller.getVersionFirmStrCC(), "type=1", formatText("is_publish=%d", VersionDivision),
-          formatText("myself=%d", userType)};
+    return {
+        "version_bal=" + controller.getVersionFirmStrBalance(), "version_code=" + controller.getVersionFirmStrVoice(),
+        "version_cc=" + controller.getVersionFirmStrCC(),       "type=1",
+        formatText("is_publish=%d", VersionDivision),           formatText("myself=%d", userType)};
 }
 
 void NetRequest::firmWarePush()

@@ -1,0 +1,241 @@
+#include "AppShell/ConfigDataManager.h"
+#include "AppShell/Json.h"
+#include "DataExchange/Bluetooth/LinkTest.h"
+#include "Firmware/SystemUpdateScene.h"
+
+namespace tumbix {
+namespace {
+
+constexpr int Laser = 12;
+constexpr int Colour = 14;
+constexpr char Completed[] = "Sensor update completed";
+constexpr char Offer[] = "Sensor update Whether or not";
+
+/// The simulated robot with only the two sensors for which the demo server has newer firmware.
+class Update : public AppTest {
+protected:
+    Update() { begin(); }
+
+    void begin()
+    {
+        host().robot()->body().sensors.resize(2);
+        play({"wait 2", "settle", "link up", "wait 0.1"});
+    }
+    static bool shows(const std::string& key) { return find("key:" + key); }
+    static std::string served(const std::string& file)
+    {
+        return files::read(files::resourceFolder() + "../tumbix-server/upload/firmware/" + file).value();
+    }
+    std::map<int, std::string>& received() { return host().robot()->firmware().files; }
+
+    void acceptOffer() { play({"wait 0.4", std::string("expect \"key:") + Offer + '"', "tap tag:1004", "wait 0.05"}); }
+    void startFromList()
+    {
+        drive("tap key:Sensor");
+        acceptOffer();
+    }
+    void openPage() { play({"tap btn_setting", "wait 0.3", "tap \"key:System Set\""}); }
+    /// Lets time pass until a dialog is up.
+    void runToDialog()
+    {
+        for (int round = 0; round < 100 && !find("tag:1003"); ++round)
+            play({"settle", "wait 0.5"});
+    }
+    void expectBothUpdated()
+    {
+        runToDialog();
+        EXPECT_TRUE(shows(Completed));
+        EXPECT_TRUE(received()[Laser] == served("sensor_81.bin"));
+        EXPECT_TRUE(received()[Colour] == served("sensor_82.bin"));
+        play({"expect-no sensorProgressLayer", "robot expect mode 1"});
+    }
+    void goHomeAndRetry()
+    {
+        play({"tap tag:1003", "wait 0.1", "key back", "wait 0.3"});
+        startFromList();
+    }
+};
+
+TEST_F(Update, TwoSensorsGetTheServersBytesWhateverTheControllersPace)
+{
+    for (const std::string habit : {"robot firmware frames 20", "robot firmware frames 200", "robot firmware late 2",
+                                    "robot firmware early", "phone refuse-writes 25"}) {
+        SCOPED_TRACE(habit);
+        restart();
+        begin();
+        drive(habit);
+        startFromList();
+        expectBothUpdated();
+        drive("expect text:Version:1.1.1");
+        drive("expect-no text:Version:1.0.0");
+    }
+}
+
+TEST_F(Update, AFailureAtAnyStepIsToldAndARetrySucceeds)
+{
+    const std::pair<const char*, const char*> faults[] = {
+        {"server fail 500 edu_sensor_update", "check network states"},
+        {"server garbage edu_sensor_update", "check network states"},
+        {"server cut 50 .bin", "check network states"},
+        {"robot firmware refuse 2", "low battery"},
+        {"robot firmware fail 0 0", "system error"},
+        {"robot firmware fail 3 1", "file oversize"},
+        {"robot firmware fail 4 9", "date error"},
+        {"robot firmware fail 9 999", "Sensor disconnected"},
+    };
+    for (const auto& [fault, key] : faults) {
+        SCOPED_TRACE(fault);
+        restart();
+        begin();
+        play({fault, "robot firmware early"});
+        startFromList();
+        runToDialog();
+        EXPECT_TRUE(shows(key));
+        play({"expect-no sensorProgressLayer", "wait 3", "server normal"});
+        EXPECT_FALSE(shows(Completed));
+        EXPECT_TRUE(received().empty());
+        goHomeAndRetry();
+        expectBothUpdated();
+    }
+}
+
+TEST_F(Update, ALinkLostAtAnyStepIsToldAndARetrySucceeds)
+{
+    for (const std::string step : {"request", "wait", "0", "1", "9", "999"}) {
+        SCOPED_TRACE(step);
+        restart();
+        begin();
+        startFromList();
+        if (step == "wait")
+            play({"settle", "wait 1"});
+        drive(std::isalpha(step[0]) ? "robot drop" : "robot firmware drop " + step);
+        runToDialog();
+        play({"tx", "wait 4"});
+        EXPECT_TRUE(shows("Bluetooth not connected"));
+        EXPECT_FALSE(shows(Completed));
+        EXPECT_THAT(tx(), testing::IsEmpty());
+
+        // The link's own question is declined; the update's notice leads to the connect screen, and that home.
+        play({"tap tag:1003", "wait 0.1", "tap tag:1003", "wait 5"});
+        startFromList();
+        expectBothUpdated();
+    }
+}
+
+TEST_F(Update, LeavingTheListAtAnyStepEndsTheRun)
+{
+    for (const char* until : {"wait 0", "settle", "wait 5"}) {
+        startFromList();
+        play({until == std::string("wait 5") ? "settle" : "wait 0", until});
+        play({"tap btn_return", "wait 0.3", "expect sensorProgressLayer", "key back", "wait 0.3"});
+        play({"robot expect mode 1", "tx", "settle", "wait 4"});
+        EXPECT_THAT(tx(), testing::IsEmpty()) << until;
+    }
+    startFromList();
+    expectBothUpdated();
+}
+
+TEST_F(Update, SensorsThatComeAndGoDuringARunAreNotFlashed)
+{
+    openPage();
+    play({"tap music", "settle"});
+    acceptOffer();
+    play({"settle", "robot attach 14 85", "robot attach 20 82", "wait 0.1"});
+    EXPECT_EQ(config().getSensorUpdate(), 1);
+    runToDialog();
+    EXPECT_TRUE(shows(Completed));
+    EXPECT_THAT(received(), testing::ElementsAre(testing::Key(Laser)));
+
+    // Another sensor takes the id of the one whose file has just arrived.
+    play({"tap tag:1003", "wait 0.1", "tap music", "settle"});
+    acceptOffer();
+    play({"settle", "robot attach 20 85"});
+    runToDialog();
+    EXPECT_TRUE(shows("Sensor disconnected"));
+    EXPECT_FALSE(received().contains(20));
+}
+
+TEST_F(Update, ADeclinedOfferComesAgainOnlyFromTheUpdatePage)
+{
+    play(
+        {"tap key:Sensor", "wait 0.4", "tap tag:1003", "wait 0.1", "key back", "wait 0.3", "tap key:Sensor", "wait 1"});
+    EXPECT_FALSE(shows(Offer));
+    play({"key back", "wait 0.3"});
+    openPage();
+    play({"tap music", "settle"});
+    acceptOffer();
+    expectBothUpdated();
+}
+
+TEST_F(Update, ThePageSaysUpToDateOnlyOnceTheServerHasAnswered)
+{
+    play({"robot detach 12", "robot detach 14"});
+    openPage();
+    play({"server hang Sensorupgrade", "tap music", "wait 2", "expect updating", "server normal", "settle"});
+    EXPECT_TRUE(shows("app is the latest version"));
+
+    play({"expect-no updating", "tap tag:1003", "server fail 500", "tap music", "wait 1", "settle", "wait 1"});
+    EXPECT_TRUE(shows("check network states"));
+    play({"tap tag:1003", "expect-no tag:1003"});
+}
+
+TEST_F(Update, TheControllersOwnFilesGoOneAfterAnother)
+{
+    auto* page = stage().scene()->addChild(make<SystemUpdateScene>(), 30);
+    page->firmRequestToNetwork();
+    drive("settle");
+    page->myupdate(SystemUpdateScene::FirmwareCheck);
+    play({"settle", "wait 0.5", "tap key:Updates"});
+    runToDialog();
+    EXPECT_TRUE(shows("updating completed"));
+    for (const auto& [device, file] : {std::pair{202, "balance.bin"}, {203, "voice.bin"}, {200, "controller.bin"}})
+        EXPECT_TRUE(received()[device] == served(file)) << file;
+    EXPECT_EQ(blueData().getVersionFirmStrCC(), "1.4.0");
+}
+
+/// The test plays the controller.
+class TransferFrames : public LinkTest {
+protected:
+    void prepare(const std::string& path, size_t size, int longFrames)
+    {
+        connect();
+        receive(formatText("55 01 05 01 02 %02X", longFrames));
+        files::createFolder(files::writableFolder() + path.substr(0, path.find('/')));
+        files::writeAtomically(files::writableFolder() + path, std::string(size, '\x11'));
+        tx();
+    }
+};
+
+TEST_F(TransferFrames, ASensorsFileInShortFrames)
+{
+    prepare("sensor/a.bin", 15, 0);
+    config().serverInitSensorLocal(JsonDocument(R"({"info": {"filename": "a.bin", "sensorVersion": "2.3.1"}})"));
+    blueData().sersonUpdateStart({.registerId = 9});
+    EXPECT_THAT(tx(), areFrames("01 03 04 01 09 00 00 00 03 05"));
+    receive("55 01 03 05 01");
+    EXPECT_THAT(pull(2), areFrames("01 03 00 02 01 09 00 0000000F"));
+    drive("wait 1");
+    EXPECT_THAT(pull(4), areFrames("01 03 02" + std::string(28, '1'), "01 03 02 11", "01 03 01 02 01 09 00 0000000F"));
+}
+
+TEST_F(TransferFrames, ASoundFileInLongFramesWithRequestsThatComeEarly)
+{
+    prepare("sound/s.bin", 388, 1);
+    blueData().firmwareStringNameCallfunc({{.id = "7", .CCfirmName = "s.bin", .firmVersion = "1.2"}}, SoundFile);
+    EXPECT_THAT(pull(), areFrames("01 03 04 02 CB 07"));
+    receive("55 01 03 05 01");
+    EXPECT_THAT(pull(), areFrames("01 03 00 02 02 CB 07 00000184"));
+    drive("wait 3.1");
+    for (int request = 0; request < 3; ++request)
+        receive("55 01 02 00");
+    drive("wait 1");
+
+    std::string written;
+    for (const std::string& piece : tx())
+        written += piece;
+    const std::string frame = "55010302" + std::string(388, '1') + "55AA";
+    EXPECT_EQ(written, frame + frame + onWire("01 03 01 02 02 CB 07 00000184"));
+}
+
+} // namespace
+} // namespace tumbix
