@@ -61,6 +61,17 @@ TEST_F(Dragging, TakesTheRestOfTheChainByTheLeftHalfAndOneBlockByTheRight)
     EXPECT_EQ(chains().size(), 1U);
 }
 
+TEST_F(Dragging, MovesASoundOutOfItsBranchWithItsHiddenWait)
+{
+    open({{"ConditionE1", "", {{"MusicE"}, waitFor("0"), {"BreakE"}}, {waitFor("1")}}, {"BreakE"}});
+    pickUp(block(2), 0.9F);
+    carryTo(on(block(4)));
+    letGo();
+    EXPECT_EQ(outline(), "ConditionE1(BreakE)(DeltaTimeE) BreakE MusicE DeltaTimeE");
+    EXPECT_THAT(editor().getSaveData(), HasSubstr(R"({"typeName":"DeltaTimeE","proE":5,"defaultMap")"));
+    EXPECT_THAT(compiled().at(6), EndsWith("00060007"));
+}
+
 TEST_F(Dragging, LeavesABlockAloneAfterASwipeOrAScrollOfThePalette)
 {
     open({waitFor("1")});
