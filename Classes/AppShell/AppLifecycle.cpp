@@ -30,6 +30,10 @@ bool AppLifecycle::onLaunch()
 
 void AppLifecycle::onBackground()
 {
+    // A paused app hears no request for data, so the move that lets go of the joysticks cannot wait for one.
+    stage().cancelTouches();
+    if (BlueService* link = BlueService::findInstance(); link && link->getIsRobotMove())
+        link->sendPendingCommand();
     stage().setPaused(true);
     config().SaveConfigJson(ConfigFile);
 }

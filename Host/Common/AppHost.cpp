@@ -103,7 +103,6 @@ void AppHost::setBackground(bool background)
     if (std::exchange(background_, background) == background)
         return;
     if (background) {
-        stage().cancelTouches();
         app_->onBackground();
     } else {
         app_->onForeground();

@@ -62,6 +62,15 @@ TEST_F(Handle, EachRequestCarriesTheLatestMoveAndTheStopIsTheLastWord)
     EXPECT_THAT(pull(), IsEmpty());
 }
 
+TEST_F(Handle, TheMotorsRestWhenTheAppLeavesTheScreenUnderAFinger)
+{
+    openConnected();
+    play({"touch down 0 293 285", "touch move 0 293 325"});
+    pull();
+    drive("background");
+    EXPECT_THAT(tx(), ElementsAre("55020200800080000000000000000000000055AA"));
+}
+
 TEST_F(Handle, KnobsBecomeMotorBytes)
 {
     const struct {
