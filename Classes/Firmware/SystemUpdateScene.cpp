@@ -133,7 +133,9 @@ void SystemUpdateScene::checkSensors()
     sensorList_ = make<SensorScene>();
     if (config().getSensorUpdate() != 0) {
         removePopUp();
-        return sensorList_->checkSensorUpdata(SensorScene::OfferOnRunningScene);
+        // A request that fails after this takes the offer back.
+        popUp_ = sensorList_->checkSensorUpdata(SensorScene::OfferOnRunningScene);
+        return;
     }
     sensorList_ = nullptr;
     timers().once(UpToDateTimer, 0.5F, [this] {

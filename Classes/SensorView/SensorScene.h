@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppShell/PopMenu.h"
 #include "DataExchange/Bluetooth/Sensor.h"
 #include "Scene/Layer.h"
 #include "Services/HttpMessage.h"
@@ -20,7 +21,8 @@ public:
     void initMaster();
 
     /// Offers the update. A list that is never shown must be kept while it runs, and told when to give up.
-    void checkSensorUpdata(OfferMode mode);
+    /// Returns the dialog if it is shown at once.
+    PopMenu* checkSensorUpdata(OfferMode mode);
     void cancelUpdate();
     void Application_StartSensorUpdateCallFunc(const Event& event);
 

@@ -87,18 +87,19 @@ void SensorScene::onTransitionFinished()
         checkSensorUpdata(OfferHere);
 }
 
-void SensorScene::checkSensorUpdata(OfferMode mode)
+PopMenu* SensorScene::checkSensorUpdata(OfferMode mode)
 {
     constexpr char Question[] = "Sensor update Whether or not";
     logDebug("SensorUpdate.size()%d", updateQueue.size());
     config().setSensorUpdate(int(updateQueue.size()));
     const auto start = guard([this] { startSensorUpdate(); });
-    if (mode == OfferOnRunningScene) {
-        stage().scene()->addChild(PopMenu::question(Question, start), PopMenu::Z);
-    } else if (config().getUpdatetip() == 0) {
+    if (mode == OfferOnRunningScene)
+        return stage().scene()->addChild(PopMenu::question(Question, start), PopMenu::Z);
+    if (config().getUpdatetip() == 0) {
         const auto decline = [] { config().setUpdatetip(1); };
         run(actions::after(0.1F, [=, this] { addChild(PopMenu::question(Question, start, decline), OfferZ); }));
     }
+    return nullptr;
 }
 
 void SensorScene::startSensorUpdate()

@@ -179,6 +179,17 @@ TEST_F(Update, ThePageSaysUpToDateOnlyOnceTheServerHasAnswered)
     play({"tap tag:1003", "expect-no tag:1003"});
 }
 
+TEST_F(Update, ACheckThatFailsLateTakesItsOfferBack)
+{
+    auto* page = stage().scene()->addChild(make<SystemUpdateScene>(), 30);
+    play({"server hang Sensorupgrade", "tap music", "wait 0.3"});
+    ASSERT_TRUE(shows(Offer));
+    page->onHttpManagerRequestCompleted({});
+    drive("wait 0.2");
+    EXPECT_FALSE(shows(Offer));
+    EXPECT_TRUE(shows("check network states"));
+}
+
 TEST_F(Update, TheControllersOwnFilesGoOneAfterAnother)
 {
     auto* page = stage().scene()->addChild(make<SystemUpdateScene>(), 30);
