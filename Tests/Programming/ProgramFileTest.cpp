@@ -75,8 +75,6 @@ TEST_F(ProgramFiles, ThatAreBadLeaveANewUnnamedProgram)
         group("{T:'BeginE','nextE':1},{T:'LoopEndE'}"),
         group("{T:'BeginE'},{T:'LoopEndE'}"),
         group("{T:'BeginE'},{T:'LoopE'}"),
-        group("{T:'BeginE','nextE':1},{T:'DeltaTimeE','changeMap':{'time':{T:'OddE'}}}"),
-        group("{T:'BeginE','nextE':1},{T:'ConditionE2','changeC':{T:'ConContainE','changeMap':{'variable2':{T:7}}}}"),
         group("{T:'BeginE','nextE':1},{T:'LoopE','nextE':2,'selfMap':{'looptype':'Odd_1'}},{T:'LoopEndE'}"),
         group(deep + ",{T:'BreakE'}"),
     };
@@ -101,6 +99,14 @@ TEST_F(ProgramFiles, OpenDespiteLeftoversOfEarlierVersions)
         editor().getSaveData(),
         HasSubstr(
             R"({"typeName":"BreakE","proCE1":1},{"typeName":"DeltaTimeE","proE":1,"defaultMap":{"time":"1.0"}}])"));
+}
+
+TEST_F(ProgramFiles, OpenWithoutWhatCannotLieOnAnInput)
+{
+    openText(group("{T:'BeginE','nextE':1},{T:'DeltaTimeE','nextE':2,'changeMap':{'time':{T:'OddE'}}},"
+                   "{T:'ConditionE2','changeC':{T:'ConContainE','changeMap':{'variable2':{T:7}}}}"));
+    EXPECT_THAT(outline(), StartsWith("DeltaTimeE ConditionE2"));
+    EXPECT_THAT(editor().getSaveData(), Not(HasSubstr("changeMap")));
 }
 
 TEST_F(ProgramFiles, KeepAChainThatHasLostItsLink)

@@ -34,14 +34,6 @@ std::optional<Point> readPoint(JsonView object)
     return object.isObject() ? std::optional(Point{read(object["x"]), read(object["y"])}) : std::nullopt;
 }
 
-void checkOperands(JsonView holder, bool (*isBlockType)(std::string_view))
-{
-    for (const auto& [key, operand] : holder[ChangeMapKey].members()) {
-        if (const JsonView type = operand[TypeNameKey]; type.exists())
-            require(isBlockType(type.text().value_or("")), "an operand of unknown type");
-    }
-}
-
 Block readBlock(JsonView object, int blockCount, bool (*isBlockType)(std::string_view))
 {
     Block block{object, object[TypeNameKey].text().value_or("")};
@@ -53,8 +45,6 @@ Block readBlock(JsonView object, int blockCount, bool (*isBlockType)(std::string
         }
     }
 
-    checkOperands(object, isBlockType);
-    checkOperands(object[ChangeCKey], isBlockType);
     if (block.type == LoopE) {
         std::string value = LoopInfinite;
         object[SelfMapKey][LoopTypeKey].read(value);

@@ -35,6 +35,13 @@ TEST_F(ActionBlocks, Motors)
     });
 }
 
+TEST_F(ActionBlocks, ANumberOutlastsAChangeOfAnotherInput)
+{
+    open({stored("EMTimeE", {"time=6552.95"})});
+    tapInput(block(1), "isDelayed");
+    EXPECT_THAT(compiled()[1], StartsWith("2C018AFFFA000001"));
+}
+
 TEST_F(ActionBlocks, SoundsAndNotes)
 {
     check({
