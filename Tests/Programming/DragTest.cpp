@@ -138,6 +138,7 @@ TEST_F(Dragging, PutsVariablesAndConditionsWhereTheyAreTakenAndNowhereElse)
     letGo();
     ElementBase& variable = lastChain();
     ASSERT_EQ(variable.getCurState(), StateLoose);
+    play({"tap btn_sensor", "wait 0.5"});
     pickUp(variable, 0.1F);
     carryTo(comparison->entry("variable2").nodeWidget->worldBounds().center());
     letGo();

@@ -71,10 +71,10 @@ TEST_F(Compiler, EmitsTheBytesOfEachControlBlock)
 
 TEST_F(Compiler, LeadsPastABlockWithoutStatementsAndNotIntoTheElseBranch)
 {
-    open({{"ConditionE1", "", {waitFor("1"), waitFor("2")}, {waitFor("3")}}, waitFor("4")});
-    block(3).setSentenceCount(0);
+    const Block withoutSensor{"LaserSensorE"};
+    open({{"ConditionE1", "", {waitFor("1"), withoutSensor}, {waitFor("3")}}, waitFor("4")});
     EXPECT_EQ(jumps(), "1/0 2/3 4/2 4/3 5/4 5/0 ");
-    block(2).setSentenceCount(0);
+    open({{"ConditionE1", "", {withoutSensor, withoutSensor}, {waitFor("3")}}, waitFor("4")});
     EXPECT_EQ(jumps(), "1/0 3/2 3/2 4/3 4/0 ");
 }
 

@@ -6,6 +6,13 @@
 #include "Programming/Blocks/Action/MusicElement.h"
 #include "Programming/Blocks/Action/VarElements.h"
 #include "Programming/Blocks/Action/VariableElement.h"
+#include "Programming/Blocks/Sensor/BoardSensorElement.h"
+#include "Programming/Blocks/Sensor/BusSensorElements.h"
+#include "Programming/Blocks/Sensor/ColorElements.h"
+#include "Programming/Blocks/Sensor/PanelElements.h"
+#include "Programming/Blocks/Sensor/PhoneElements.h"
+#include "Programming/Blocks/Sensor/RecordSensorElement.h"
+#include "Programming/Blocks/Sensor/RobotElements.h"
 #include "Programming/Core/AssignmentElement.h"
 #include "Programming/Core/ConditionElement.h"
 #include "Programming/Core/ControlElements.h"
@@ -68,7 +75,33 @@ constexpr BlockMaker BlockMakers[] = {
     {VarShowE, build<VarShowElement>},
 
     // Sensors and modules
-    // TODO(wire): the sensor blocks and the six board modules
+    {LaserSensorE, build<LaserSensorElement>},
+    {FireSensorE, build<FireSensorElement>},
+    {CompassSensorE, build<CompassSensorElement>},
+    {SixAxisSensorE, build<SixAxisSensorElement>},
+    {SteeringSensorE, build<SteeringSensorElement>},
+    {PKSensorE, build<PKSensorElement>},
+    {ColorSensorE, build<ColorSensorElement>},
+    {ColorSensorRGBE, build<ColorSensorRGBElement>},
+    {ColorSensorNTRGBE, build<ColorSensorNTRGBElement>},
+    {ColorSensorVTRGBE, build<ColorSensorVTRGBElement>},
+    {EMSensorE, build<EMSensorElement>},
+    {EMResetASensorE, build<EMResetASensorElement>},
+    {MICSensorE, build<MICSensorElement>},
+    {TimerSensorE, build<TimerSensorElement>},
+    {RecordSensorE, build<RecordSensorElement>},
+    {VirtualSensorE, build<VirtualSensorElement>},
+    {VTimeSensorE, build<VTimeSensorElement>},
+    {VirBtnSensorE, build<VirBtnSensorElement>},
+    {SliderBtnSensorE, build<SliderBtnSensorElement>},
+    {RockerBtnSensorE, build<RockerBtnSensorElement>},
+    {RockerBtnSensor2E, build<RockerBtnSensorElement2>},
+    {HumitureSE, build<BoardSensorElement>},
+    {PhotosensitiveSE, build<BoardSensorElement>},
+    {TouchSE, build<BoardSensorElement>},
+    {BuzzerSE, build<BoardSensorElement>},
+    {RGBSE, build<BoardSensorElement>},
+    {NixieTubeSE, build<BoardSensorElement>},
 };
 
 const BlockMaker* makerOf(std::string_view type)

@@ -51,9 +51,8 @@ void compileProgram(ElementBase& start)
         totalSentenceCount += block->getSentenceCount();
     }
     for (ElementBase* block : blocks) {
-        if (block->getSentenceCount() == 0)
-            continue;
-        block->resetProNextIndex();
+        if (block->getSentenceCount() > 0)
+            block->resetProNextIndex();
         block->getStatement();
     }
     end->cutAbove();
