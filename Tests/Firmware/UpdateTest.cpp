@@ -1,6 +1,7 @@
 #include "AppShell/ConfigDataManager.h"
 #include "AppShell/Json.h"
 #include "DataExchange/Bluetooth/LinkTest.h"
+#include "Firmware/ProgressLayer.h"
 #include "Firmware/SystemUpdateScene.h"
 
 namespace tumbix {
@@ -97,6 +98,16 @@ TEST_F(Update, AFailureAtAnyStepIsToldAndARetrySucceeds)
         goHomeAndRetry();
         expectBothUpdated();
     }
+}
+
+TEST_F(Update, AnUnusableOfferDoesNotSendTheLastSensorsFile)
+{
+    startFromList();
+    play({"settle", "server garbage edu_sensor_update"});
+    runToDialog();
+    EXPECT_TRUE(shows("check network states"));
+    EXPECT_THAT(received(), testing::ElementsAre(testing::Key(Laser)));
+    play({"wait 0.1", "robot expect mode 1"});
 }
 
 TEST_F(Update, ALinkLostAtAnyStepIsToldAndARetrySucceeds)
@@ -227,6 +238,39 @@ TEST_F(TransferFrames, ASensorsFileInShortFrames)
     EXPECT_THAT(pull(2), areFrames("01 03 00 02 01 09 00 0000000F"));
     drive("wait 1");
     EXPECT_THAT(pull(4), areFrames("01 03 02" + std::string(28, '1'), "01 03 02 11", "01 03 01 02 01 09 00 0000000F"));
+}
+
+TEST_F(TransferFrames, TheBarMeasuresTheFileThatIsBeingSent)
+{
+    const Node* layer = stage().scene()->addChild(ProgressLayer::create(SensorProgress));
+    const auto isBar = [](const Node* node) { return dynamic_cast<const ProgressBar*>(node) != nullptr; };
+    const auto* bar = static_cast<ProgressBar*>(std::ranges::find_if(layer->children(), isBar)->get());
+    config().serverInitSensorLocal(JsonDocument(R"({"info": {"filename": "a.bin"}})"));
+    config().setSensorUpdate(2);
+    for (const int frames : {40, 10}) {
+        prepare("sensor/a.bin", 14 * size_t(frames - 1), 0);
+        blueData().sersonUpdateStart({.registerId = 9});
+        receive("55 01 03 05 01");
+        pull();
+        drive("wait 1");
+        pull(frames / 2 + 1);
+        EXPECT_FLOAT_EQ(bar->percent(), 50) << frames;
+        pull(frames);
+        receive("55 01 04 00 05");
+    }
+}
+
+TEST_F(TransferFrames, TheVariantHandlerSendsWholeLongFramesWhenAskedForTheNext)
+{
+    prepare("sensor/m.bin", 1, 1);
+    blueData().firmwareStringNameCallfunc({{.id = "3", .CCfirmName = "m.bin", .firmVersion = "1.3.0"}}, FirmwareFile);
+    blueData().setIsNewVersion(2);
+    EXPECT_THAT(pull(), areFrames("01 03 04 01 C8 00 00 00 03 02"));
+    receive("55 01 03 05 01");
+    EXPECT_THAT(pull(3), areFrames("01 03 00 02 01 C8 00 00000001"));
+    receive("55 01 02 00 01");
+    drive("wait 1");
+    EXPECT_THAT(tx(), testing::AllOf(testing::SizeIs(10), testing::Contains(std::string(36, '0') + "44AA")));
 }
 
 TEST_F(TransferFrames, ASoundFileInLongFramesWithRequestsThatComeEarly)
