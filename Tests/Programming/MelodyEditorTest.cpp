@@ -7,20 +7,16 @@
 namespace tumbix {
 namespace {
 
-struct MelodyBlock : ElementBase, MelodyOwner {
-    MelodyBlock() : ElementBase(sElementTpye::MidiE) { setDataString("untouched"); }
-};
-
 class MelodyEditorTest : public PadTest {
 protected:
     MelodyEditorTest()
     {
-        const auto data = make<ElementData>();
-        data->ownerElement = owner_;
-        owner_->setUserObject(data);
-        openPad(ShowMidiMusic, owner_);
+        open({{"MidiE"}});
+        owner().setDataString("untouched");
+        openPad(ShowMidiMusic, block(1).entry("midiType").nodeWidget);
     }
 
+    static MelodyOwner& owner() { return dynamic_cast<MelodyOwner&>(block(1)); }
     void skipIntro() { drive("wait 2"); }
     void chooseLength(int length) { drive(formatText("tap tag:%d", 700 + length)); }
     void press(const char* name)
@@ -46,10 +42,8 @@ protected:
     {
         drive("tap " + button);
         EXPECT_FALSE(pad());
-        return owner_->getDataString();
+        return owner().getDataString();
     }
-
-    Ref<MelodyBlock> owner_ = make<MelodyBlock>();
 };
 
 TEST_F(MelodyEditorTest, WritesTheMelodyAsText)
