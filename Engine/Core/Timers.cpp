@@ -88,10 +88,15 @@ void Timers::setRepeatingPaused(bool paused)
         timer->paused = paused;
 }
 
-void Timers::advanceAll(double seconds)
+size_t Timers::countAll()
+{
+    return Clock::getInstance()->timers.size();
+}
+
+void Timers::advanceAll(double seconds, size_t count)
 {
     auto& timers = Clock::getInstance()->timers;
-    for (size_t i = 0, count = timers.size(); i < count; ++i) {
+    for (size_t i = 0; i < count; ++i) {
         if (const auto timer = timers[i].lock())
             advance(*timer, seconds);
     }

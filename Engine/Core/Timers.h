@@ -13,7 +13,7 @@ inline constexpr double TimeTolerance = 1e-5;
 struct Timer;
 
 /// Keyed timers that end with their owner. Starting a key again replaces its timer; an empty key replaces nothing.
-/// A timer fires at most once a frame, and never in the round of timers in which it was started.
+/// A timer fires at most once a frame, and never in the frame in which it was started.
 class Timers {
 public:
     Timers() = default;
@@ -35,8 +35,9 @@ public:
     /// Holds the repeating timers, present and future; one-shot timers go on.
     void setRepeatingPaused(bool paused);
 
-    /// Moves every timer of the program on. The stage calls this once a frame.
-    static void advanceAll(double seconds);
+    /// For the stage: it counts the program's timers as a frame begins, and moves only those on in that frame.
+    static size_t countAll();
+    static void advanceAll(double seconds, size_t count);
 
 private:
     void start(Timer timer);

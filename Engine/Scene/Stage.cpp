@@ -76,10 +76,11 @@ void Stage::step(double seconds)
     if (seconds <= 0)
         return;
     time_ += seconds;
+    const size_t timers = Timers::countAll();
     ActionRunner::beginFrame();
     runMainThreadQueue();
     ActionRunner::advanceAll(seconds);
-    Timers::advanceAll(seconds);
+    Timers::advanceAll(seconds, timers);
     if (outgoing_) {
         requestDraw();
         transitionTime_ += seconds;

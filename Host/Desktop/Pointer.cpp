@@ -27,6 +27,8 @@ ScrollView* frontmostViewAt(Point location)
             continue;
         if (auto* view = dynamic_cast<ScrollView*>(node); view && view->worldBounds().contains(location))
             front = view;
+        else if (dynamic_cast<ColorLayer*>(node) && node->size() == stage().visibleSize())
+            front = nullptr; // The backing of a dialog covers what lies behind it.
         pending.insert(pending.end(), node->children().rbegin(), node->children().rend());
     }
     return front;

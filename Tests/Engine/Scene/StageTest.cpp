@@ -96,11 +96,12 @@ TEST_F(Staging, ActionsComeBeforeTimersAndAZeroDelayMeansTheNextFrame)
         scene().timers().once("key", 0, note("next"));
     });
     scene().run(after(0, note("action")));
+    scene().run(call([this] { scene().timers().once("from an action", 0, note("later")); }));
     EXPECT_EQ(heard(), "");
     frames(1);
     EXPECT_EQ(heard(), "action timer");
     frames(1);
-    EXPECT_EQ(heard(), "next");
+    EXPECT_EQ(heard(), "later next");
 
     postToMainThread([this] { scene().run(after(0, note("posted"))); });
     frames(1);
