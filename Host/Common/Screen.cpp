@@ -9,7 +9,7 @@
 namespace tumbix {
 namespace {
 
-constexpr int LargeBlockBytes = 1 << 20;
+constexpr int LargeBlockBytes = 2 << 20;
 
 void require(bool succeeded, const char* what)
 {
@@ -23,6 +23,7 @@ Screen::Screen(int width, int height, bool offscreen)
 {
     // Left to itself, the allocator would keep the memory of every large picture that has been decoded.
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, 2 * LargeBlockBytes);
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
