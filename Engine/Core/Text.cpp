@@ -25,8 +25,8 @@ double parseDecimal(std::string_view text, std::string_view allowed)
     if (error == std::errc::result_out_of_range) {
         const std::string_view number(text.data(), end);
         const bool hasExponent = number.find_first_of("eE") != std::string_view::npos;
-        const bool tiny = hasExponent ? number.find('-') != std::string_view::npos
-                                      : number[number.find_first_not_of('0')] == '.';
+        const bool tiny =
+            hasExponent ? number.find('-') != std::string_view::npos : number[number.find_first_not_of('0')] == '.';
         value = tiny ? 0 : std::numeric_limits<double>::max();
     }
     return error == std::errc::invalid_argument ? 0 : sign * value;
