@@ -99,6 +99,12 @@ void FirmwareUpdateScene::oneUpdateSensorClick(TouchPhase phase)
     updateButton_->titleLabel().setTextColor(pressed ? Color{220, 38, 38} : White);
     if (phase != TouchPhase::Ended || config().getFirmVector().empty())
         return;
+    // A file that has not arrived would reach the controller as firmware without content.
+    if (blueService().getIsShakeHands() &&
+        !std::ranges::all_of(config().getFirmVector(), ConfigDataManager::isOnPhone)) {
+        config().downloadBin();
+        return tell(tr("check network states"), PopMenu::Z);
+    }
     updateButton_->setTouchEnabled(false);
     refusalShown_ = false;
     stopListening("queryResult");

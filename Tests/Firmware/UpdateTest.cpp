@@ -1,6 +1,9 @@
 #include "AppShell/ConfigDataManager.h"
+#include "AppShell/GameSceneManager.h"
 #include "AppShell/Json.h"
 #include "DataExchange/Bluetooth/LinkTest.h"
+#include "DataExchange/Http/NetRequest.h"
+#include "DataExchange/Http/ServerSettings.h"
 #include "Firmware/ProgressLayer.h"
 #include "Firmware/SystemUpdateScene.h"
 
@@ -213,6 +216,82 @@ TEST_F(Update, TheControllersOwnFilesGoOneAfterAnother)
     for (const auto& [device, file] : {std::pair{202, "balance.bin"}, {203, "voice.bin"}, {200, "controller.bin"}})
         EXPECT_TRUE(received()[device] == served(file)) << file;
     EXPECT_EQ(blueData().getVersionFirmStrCC(), "1.4.0");
+}
+
+TEST_F(Update, TheSoundLibraryReachesTheController)
+{
+    const std::string sound(500, 's');
+    files::createFolder(files::writableFolder() + "sound");
+    files::writeAtomically(files::writableFolder() + "sound/s.bin", sound);
+    blueService().SwitchState(ModeTransfer);
+    drive("wait 0.4");
+    blueData().firmwareStringNameCallfunc({{.id = "7", .CCfirmName = "s.bin", .firmVersion = "1.2.0"}}, SoundFile);
+    drive("wait 8");
+    EXPECT_EQ(received()[203], sound);
+}
+
+/// The list of the controller's three files, with the test as the controller.
+class FirmwareList : public LinkTest {
+protected:
+    FirmwareList()
+    {
+        connect();
+        NetRequest::getInstance()->setRurorFormalUrl(ServerSettings::getInstance()->apiEndpoint);
+        NetRequest::getInstance()->firmWarePush();
+        drive("settle");
+    }
+
+    void open(int confirmedMode)
+    {
+        blueService().setSwitchNum(confirmedMode);
+        goForward(SceneFirmwareUpdate);
+        play({"wait 0.3", "settle", "tx"});
+    }
+    void answer(int code)
+    {
+        receive(formatText("55 01 03 05 %02X", code));
+        drive("wait 0.2");
+    }
+};
+
+TEST_F(FirmwareList, EachAnswerCountsOnceHoweverOftenTheButtonWasTapped)
+{
+    open(ModeTransfer);
+    drive("tap key:Updates");
+    answer(2);
+    answer(2);
+    play({"expect \"key:low battery\"", "tap tag:1003", "wait 0.1", "expect-no tag:1003", "tap key:Updates"});
+    for (const size_t left : {2, 1, 0}) {
+        answer(3);
+        EXPECT_EQ(config().getFirmVector().size(), left);
+    }
+    EXPECT_FALSE(files::exists(files::writableFolder() + "sensor"));
+    play({"expect \"key:Version matching\"", "tap tag:1003", "wait 0.1"});
+
+    pull(5);
+    drive("tap key:Updates");
+    EXPECT_THAT(pull(), testing::IsEmpty());
+}
+
+TEST_F(FirmwareList, AnUnconfirmedModeIsToldAndAskedForAgain)
+{
+    open(-1);
+    play({"wait 0.5", "expect \"key:mode switch unsuccessful\"", "tap tag:1003", "wait 0.2", "tx"});
+    play({"expect \"key:continue switch download mode\"", "tap tag:1003", "wait 0.1"});
+    EXPECT_THAT(tx(), testing::SizeIs(1));
+    blueService().setSwitchNum(ModeTransfer);
+    play({"wait 0.5", "tap key:Updates"});
+    EXPECT_THAT(pull(), testing::ElementsAre(testing::StartsWith("5501030401")));
+}
+
+TEST_F(FirmwareList, NothingStartsUntilEveryFileHasArrived)
+{
+    drive("server fail 404 voice.bin");
+    open(ModeTransfer);
+    play({"server normal", "tap key:Updates", "wait 0.2", "expect \"key:check network states\""});
+    EXPECT_THAT(pull(), testing::IsEmpty());
+    play({"settle", "tap tag:1003", "wait 0.1", "tap key:Updates"});
+    EXPECT_THAT(pull(), testing::ElementsAre(testing::StartsWith("5501030401")));
 }
 
 /// The test plays the controller.

@@ -106,12 +106,15 @@ TEST_F(SensorViews, ThePhonesValuesRefreshEverySecond)
 
 TEST_F(SensorViews, TheDiceDisablesTheFaceThatIsUp)
 {
-    const auto dice = make<LiuzSensorLayer>();
+    attach(87);
+    auto* dice = stage().scene()->addChild(make<LiuzSensorLayer>(), 100);
+    dice->initData({.registerId = 3, .type = 87});
     for (const auto& [face, box] : {std::pair{4, 4}, {0, 1}, {256, 0}}) {
-        dice->initTx({.readings = {{0, face >> 8, face & 0xFF}}});
+        report(0, formatText("%04X00", face));
         for (int number = 1; number <= 6; ++number)
             EXPECT_EQ(dice->require<CheckBox>(formatText("CheckBox_%d", number))->isEnabled(), number != box) << face;
     }
+    play({"draw", "tap Button_2_0", "expect-no CheckBox_1"});
 }
 
 } // namespace
