@@ -109,6 +109,17 @@ void ProgrammingScene::onTouchClear()
     }
 }
 
+void ProgrammingScene::ergodicActiveElement(const std::function<bool(ElementBase*)>& visitor) const
+{
+    constexpr int MostLevels = 200;
+    // A block's node is a child of the block that links to it, so a level is a depth in the scene.
+    std::map<const Node*, int> levels;
+    GlobalFunction::ergodicNormalElement(nodeBeginElement_, [&](ElementBase* block) {
+        const int level = levels[block] = levels[block->parent()] + 1;
+        return level > MostLevels || visitor(block);
+    });
+}
+
 void ProgrammingScene::startDeleteAction()
 {
     if (basket_->isRunningAction(BlinkTag))

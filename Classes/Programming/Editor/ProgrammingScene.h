@@ -19,6 +19,8 @@ public:
     void setLvMenuBgVisible(bool visible) override { palette_.setLvMenuBgVisible(visible); }
     void startDeleteAction() override;
     void stopDeleteAction() override;
+    /// Visits the program's first 200 levels, one after another, until the visitor returns true.
+    void ergodicActiveElement(const std::function<bool(ElementBase*)>& visitor) const;
 
     // The file (ProgrammingSceneFiles.cpp).
 
