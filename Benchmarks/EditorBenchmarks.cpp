@@ -25,7 +25,7 @@ std::string chainOf(int64_t blocks)
         list += formatText(R"(,"nextE":%d},{"typeName":"%s")", ++index, type);
     };
     for (int64_t block = 0; block < blocks; ++block) {
-        append(block % 10 < 8 ? "AssignmentE" : block % 10 == 8 ? "LoopE" : "ConditionE2");
+        append(block % 10 < 8 ? "AssignmentE" : block % 10 == 8 ? "LoopE" : "ConditionE1");
         if (block % 10 == 8)
             append("LoopEndE");
     }

@@ -115,7 +115,7 @@ TEST_F(Compiler, RefusesARunThatDoesNotFitTheStatements)
 TEST_F(Compiler, TheLevelWalkTakesBranchesAlongAndEndsAfter200Levels)
 {
     Chain program(300, waitFor("1"));
-    program.front() = {"ConditionE2", "", {waitFor("2")}, {waitFor("3")}};
+    program.front() = {"ConditionE1", "", {waitFor("2")}, {waitFor("3")}};
     open(program);
     int visited = 0;
     editor().ergodicActiveElement([&](ElementBase*) { return ++visited < 0; });
