@@ -75,6 +75,17 @@ TEST_F(Update, TwoSensorsGetTheServersBytesWhateverTheControllersPace)
     }
 }
 
+TEST_F(Update, ASensorQueryFromADialogLeftOpenDoesNotSpoilAFrame)
+{
+    startFromList();
+    play({"settle", "wait 4"});
+    for (int frame = 0; frame < 20; ++frame) {
+        blueService().QueryCallfunc(Laser);
+        drive("wait 0.02");
+    }
+    expectBothUpdated();
+}
+
 TEST_F(Update, AFailureAtAnyStepIsToldAndARetrySucceeds)
 {
     const std::pair<const char*, const char*> faults[] = {

@@ -165,7 +165,8 @@ void BlueService::volumeCallfunc(int volume)
 
 void BlueService::QueryCallfunc(int registerId)
 {
-    if (IsShakeHands_)
+    // During an update the query could land between the pieces of a firmware frame and spoil it.
+    if (IsShakeHands_ && blueData().getUpdateAllStateType() == NotUpdating)
         sendZUCommand(ZUSensorStateRequestCommand(registerId, 0, 1));
 }
 
