@@ -62,6 +62,7 @@ AppHost::AppHost(const Options& options)
       app_(createApplication())
 {
     setLogVerbose(options.verbose);
+    phone_.notch = options.notch;
     stage().setScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
     stage().setSystemLanguage(options.systemLanguage);
     pointAtServer(server_ ? server_->url() : options.server);

@@ -54,6 +54,7 @@ void describeOptions(CLI::App& app, Program program, Options& options)
         ->check(CLI::IsMember({"simulated", "manual"}));
     app.add_option("--system-language", options.systemLanguage, "The phone's language")
         ->check(CLI::IsMember({"en", "zh"}));
+    app.add_flag("--notch", options.notch, "Give the phone's screen a notch");
     app.add_option("SCRIPT", options.script, "Commands, one a line; without it, standard input")
         ->check(CLI::ExistingFile);
 }

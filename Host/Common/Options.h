@@ -16,6 +16,8 @@ struct Options {
     /// Otherwise a script plays the controller.
     bool simulatedController = true;
     std::string systemLanguage = "en";
+    /// Whether the phone's screen has a notch, as its test answers.
+    bool notch = false;
     std::string script;
 };
 
