@@ -52,7 +52,12 @@ void CultrureService::initStartLanguage()
 std::string CultrureService::getString(const std::string& key) const
 {
     const auto found = texts_.find(key);
-    return found == texts_.end() ? std::string() : found->second;
+    if (found != texts_.end())
+        return found->second;
+    // A key that the loaded table lacks is a fault of the built-in texts, reported as a missing picture is.
+    if (parsed_ && !key.empty())
+        files::reportBadAsset("text " + key);
+    return {};
 }
 
 } // namespace tumbix

@@ -17,7 +17,7 @@ public:
     /// Goes back to the language that was loaded last, even in an earlier run.
     void initStartLanguage();
 
-    /// Empty for an unknown key.
+    /// Empty for an unknown key, which is reported as a bad asset once a table is loaded.
     std::string getString(const std::string& key) const;
 
     bool getLanguareParseResult() const { return parsed_; }

@@ -44,7 +44,7 @@ bool isPlainName(std::string_view name);
 /// The same for a relative path, which may name sub-folders: every step is a plain name or ".".
 bool staysInside(std::string_view path);
 
-/// Logs that a picture, layout, font, sound or shader cannot be used, once for each path.
+/// Logs that a picture, layout, font, sound, shader or text cannot be used, once for each path.
 void reportBadAsset(std::string_view path);
 /// The built-in assets (those with a relative path) reported since the last call.
 std::vector<std::string> takeBadAssets();

@@ -1,3 +1,5 @@
+#include "AppShell/CultrureService.h"
+#include "Core/Text.h"
 #include "Render/Shader.h"
 #include "Services/Files.h"
 #include "Support/AppTest.h"
@@ -83,6 +85,11 @@ TEST_F(Driving, WhatCannotBeDoneFails)
 
     scene->addChild(make<Sprite>("skin001/none.png"));
     EXPECT_FALSE(succeeds("draw"));
+
+    // A text key made at run time that the tables lack fails the command that asked for it.
+    addButton(*scene, "computed", {500, 300})->onClick([] { tr(formatText("unknown%d", 7)); });
+    EXPECT_FALSE(succeeds("tap text:computed"));
+    EXPECT_TRUE(succeeds("wait 0.1"));
 }
 
 TEST_F(Driving, TheTreeDescribesEachNodeAfterItsParent)

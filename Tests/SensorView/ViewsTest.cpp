@@ -91,10 +91,10 @@ TEST_F(SensorViews, AViewIsModalAndGoesWithItsSensor)
 
 TEST_F(SensorViews, ASensorIsAskedToBlinkOnlyOnceTheUserIsWatching)
 {
-    attach(90);
+    attach(80);
     play({"tap btn_open", "expect-no tag:888", "tap btn_position"});
     EXPECT_THAT(tx(), testing::IsEmpty());
-    attach(90);
+    attach(80);
     play({"tap tag:1003", "wait 0.1"});
     EXPECT_THAT(tx(), testing::ElementsAre(testing::StartsWith("5502060103000001")));
 }

@@ -1,0 +1,93 @@
+#include "AppShell/GameSceneManager.h"
+#include "Core/Text.h"
+#include "Programming/PadTest.h"
+#include "Services/Files.h"
+#include "Settings/EmptyPages.h"
+#include "Settings/SkinChooseScene.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace tumbix {
+namespace {
+
+/// A row of configurations.txt: the screen in which the screen scripts and the gallery are shown.
+struct Configuration {
+    std::string name;
+    Options options;
+};
+
+void PrintTo(const Configuration& configuration, std::ostream* out)
+{
+    *out << configuration.name;
+}
+
+std::vector<Configuration> configurations()
+{
+    std::vector<Configuration> found;
+    std::ifstream table(TUMBIX_SCREEN_CONFIGURATIONS);
+    for (std::string line; std::getline(table, line);) {
+        std::istringstream columns(line);
+        std::string name, size, language, notch;
+        if (line.starts_with('#') || !(columns >> name >> size >> language >> notch))
+            continue;
+        const int width = parseInteger(size);
+        const int height = parseInteger(size.substr(size.find('x') + 1));
+        found.push_back({name, {.width = width, .height = height, .systemLanguage = language, .notch = notch == "on"}});
+    }
+    return found;
+}
+
+/// The screens that no path of the app opens, in the pictures' own folder beside those of the screen scripts.
+class Gallery : public PadTest, public testing::WithParamInterface<Configuration> {
+protected:
+    Gallery() : PadTest(GetParam().options)
+    {
+        const char* root = std::getenv("TUMBIX_SCREENS");
+        folder_ = formatText("%s/%s/gallery/", root ? root : TUMBIX_SCREENS, GetParam().name);
+        EXPECT_TRUE(files::createFolder(folder_));
+    }
+
+    void screenshot(const std::string& file) { drive("screenshot " + folder_ + file); }
+    void showAndTake(eGameSceneType type, const std::string& file)
+    {
+        ASSERT_TRUE(GameSceneManager::getInstance()->replaceScene(type, eSceneChangeType(0), 0));
+        drive("wait 0.5");
+        screenshot(file);
+    }
+    void showAndTake(Ref<Scene> (*create)(), const std::string& file)
+    {
+        stage().show(create());
+        drive("wait 0.5");
+        screenshot(file);
+    }
+
+private:
+    std::string folder_;
+};
+
+TEST_P(Gallery, ShowsTheScreensThatNoPathOpens)
+{
+    open({{"MidiE"}});
+    openPad(ShowMidiMusic, block(1).entry("midiType").nodeWidget);
+    drive("wait 2");
+    screenshot("01-melody-editor.png");
+
+    showAndTake(SceneAgainst, "02-game.png");
+    showAndTake(SceneMoveEngine, "03-drive-mode.png");
+    showAndTake(SceneFAQ, "04-faq.png");
+    showAndTake(SceneVersioninformation, "05-versions.png");
+    showAndTake(SkinChooseScene::createScene, "06-skins.png");
+    showAndTake(MusicConfigScene::createScene, "07-empty-music.png");
+    showAndTake(BalanceCalibraScene::createScene, "08-empty-balance.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Gallery, testing::ValuesIn(configurations()),
+                         [](const testing::TestParamInfo<Configuration>& info) {
+                             std::string name = info.param.name;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
+
+} // namespace
+} // namespace tumbix
