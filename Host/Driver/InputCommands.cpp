@@ -4,6 +4,8 @@
 #include "Driver/Driver.h"
 #include "Widgets/EditBox.h"
 
+#include <charconv>
+
 namespace tumbix {
 namespace {
 
@@ -19,6 +21,17 @@ Node& requireTarget(const std::string& target)
     if (!node)
         throw std::runtime_error("nothing shown matches " + target);
     return *node;
+}
+
+/// The centre of a target that a finger can reach, moved by `heights` of the target's own height.
+Point reachableCentre(const std::string& target, Point heights = {})
+{
+    const Node& node = requireTarget(target);
+    const Rect bounds = node.worldBounds();
+    const Point centre = bounds.center() + heights * bounds.height;
+    if (!Rect::of(stage().visibleSize()).contains(centre) || !node.isUnclippedAt(centre))
+        throw std::runtime_error(target + " is off screen or clipped");
+    return centre;
 }
 
 } // namespace
@@ -40,10 +53,7 @@ void Driver::touch(Words words)
 
 void Driver::tap(Words words)
 {
-    const Node& node = requireTarget(words.rest());
-    const Point centre = node.worldBounds().center();
-    if (!Rect::of(stage().visibleSize()).contains(centre) || !node.isUnclippedAt(centre))
-        throw std::runtime_error(words.rest() + " is off screen or clipped");
+    const Point centre = reachableCentre(words.rest());
     touchOnce(TouchPhase::Began, centre);
     touchOnce(TouchPhase::Ended, centre);
     runFrames(1);
@@ -51,8 +61,15 @@ void Driver::tap(Words words)
 
 void Driver::drag(Words words)
 {
-    const Point from = words.pointAt(0);
-    const Point to = words.pointAt(2);
+    // A word that is no number starts two targets, and a shift of the end may follow; both are found before the
+    // finger moves.
+    const std::string& first = words.at(0);
+    float number = 0;
+    const bool targets = std::from_chars(first.data(), first.data() + first.size(), number).ec != std::errc();
+    const Point from = targets ? reachableCentre(words.at(0)) : words.pointAt(0);
+    const Point to = !targets            ? words.pointAt(2)
+                     : words.size() == 4 ? reachableCentre(words.at(1), words.pointAt(2))
+                                         : reachableCentre(words.at(1));
     const auto act = [this](TouchPhase phase, Point location) {
         touchOnce(phase, location);
         runFrames(1);

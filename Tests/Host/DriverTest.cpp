@@ -74,6 +74,25 @@ TEST_F(Driving, ATargetNamesTheFrontmostShownMatch)
     EXPECT_THAT(clicks, testing::ElementsAre("front", "in a/b", "in a/b"));
 }
 
+TEST_F(Driving, ADragGoesFromTargetToTarget)
+{
+    // Only marks: the touches reach the scene.
+    addButton(*scene, "from", {200, 100})->setTouchEnabled(false);
+    Button* mark = addButton(*scene, "to", {600, 300});
+    mark->setTouchEnabled(false);
+    const Rect to = mark->worldBounds();
+    std::vector<std::pair<TouchPhase, Point>> touches;
+    scene->addMultiTouchListener([&](TouchPhase phase, std::span<const Touch> all) {
+        if (phase != TouchPhase::Moved)
+            touches.emplace_back(phase, all.front().location);
+    });
+    drive("drag text:from text:to 0.5 -1");
+    const Point end = to.center() + Point{0.5F, -1} * to.height;
+    EXPECT_THAT(touches,
+                testing::ElementsAre(std::pair{TouchPhase::Began, Point{200, 100}}, std::pair{TouchPhase::Ended, end}));
+    EXPECT_FALSE(succeeds("drag text:from text:nowhere"));
+}
+
 TEST_F(Driving, WhatCannotBeDoneFails)
 {
     addButton(scene->addChild(make<ScrollView>(Size{100, 100}))->content(), "clipped", {300, 50});
