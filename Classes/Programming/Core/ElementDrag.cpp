@@ -84,7 +84,10 @@ void ElementDrag::moveInPalette(const Touch& touch)
 
     ElementBase* replacement = block_.parent()->addChild(block_.clone());
     replacement->setPosition(block_.position());
+    replacement->setScale(block_.scale());
     replacement->setEventListenerSwallow(false);
+    // The palette may show a wide block smaller.
+    block_.setScale(1);
 
     const Point grabbed = block_.toLocal(touch.location);
     Node* canvas = host.getNodeProgrammingBg();

@@ -12,6 +12,8 @@ constexpr float SlideSpeed = 2500;
 constexpr float BlockMargin = 20;
 constexpr float BlockGap = 10;
 constexpr float TitleMargin = 20;
+/// Between the open list and the place that it leaves in view.
+constexpr float LimitGap = 24;
 
 using ElementGroup = std::vector<std::string_view>;
 
@@ -116,13 +118,24 @@ void ElementPalette::showMenuElement(int group)
         }
     }
 
+    // The open list lies at x 0 of its parent.
+    const Node& holder = *lvMenuBg_->parent();
+    const float room = holder.toLocal(Point{rightLimit_ - LimitGap, 0}).x;
+    width = std::max(std::min(width, room), leastWidth_);
+
     lvMenuBg_->removeAllItems();
     lvMenuBg_->setVisible(true);
     lvMenuBg_->setSize({width, lvMenuBg_->height()});
     for (const Ref<ElementBase>& block : blocks) {
-        const float height = block->getTouchRect().height;
+        const Rect rect = block->getTouchRect();
+        block->setScale(std::min(1.F, (width - 2 * BlockMargin) / std::ceil(rect.width)));
+        const float height = rect.height * block->scale().y;
         const auto cell = make<Panel>(Size{width, height + BlockGap});
-        cell->addChild(block)->setPosition({BlockMargin, height});
+        // A block is scaled about its anchor, so its own origin is put in place.
+        const Point origin{BlockMargin, height};
+        block->setPosition(origin);
+        block->setPosition(origin * 2 - block->localTransform().apply(Point{}));
+        cell->addChild(block);
         block->setEventListenerSwallow(false);
         lvMenuBg_->addItem(cell);
     }

@@ -3,6 +3,8 @@
 #include "Widgets/Button.h"
 #include "Widgets/ListView.h"
 
+#include <limits>
+
 namespace tumbix {
 
 /// The editor's column of tabs, and the list of blocks that slides out from behind it.
@@ -13,6 +15,9 @@ public:
     ElementPalette(const ElementPalette&) = delete;
     ElementPalette& operator=(const ElementPalette&) = delete;
 
+    /// The open list ends a little before this x on the screen, so that it leaves the canvas's opening place in view;
+    /// a block too wide for it is shown smaller.
+    void setRightLimit(float worldX) { rightLimit_ = worldX; }
     /// Does nothing while no tab is selected.
     void setLvMenuBgVisible(bool visible);
     /// Deselects the tab, and empties and hides the list.
@@ -29,6 +34,7 @@ private:
     ListView* lvMenuBg_ = nullptr;
     Button* curTouchBtn_ = nullptr;
     float leastWidth_ = 0;
+    float rightLimit_ = std::numeric_limits<float>::infinity();
 };
 
 } // namespace tumbix

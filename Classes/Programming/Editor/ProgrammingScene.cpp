@@ -87,6 +87,7 @@ void ProgrammingScene::placeWidgets()
     place(tabs, Adapt::getToLTInByDis, blueService().getLiuHaiPixel(), 150, AnchorLeftTop);
     place(list, Adapt::getToLTInByDis, -1, 150, AnchorLeftTop);
     list->setX(tabs->bounds().right());
+    palette_.setRightLimit(nodeProgrammingBg_->toWorld(Point{}).x);
 
     Adapt::setWorldConentSize(nodeDeleteElement_, {stage().visibleSize().width, nodeDeleteElement_->height()});
     place(nodeDeleteElement_, Adapt::getToLTInByRatio, 0.5F, 0, AnchorTopCenter);
