@@ -1,6 +1,7 @@
 #include "AppShell/AdaptUIManager.h"
 
 #include "AppShell/Constants.h"
+#include "Platform/BluePlugin.h"
 
 namespace tumbix {
 namespace {
@@ -31,6 +32,9 @@ void applyScale(Node* node, float scale, bool absolute)
 
 Point insideCorner(const Node* node, Point corner, Point distance, AdaptUIManager::BoxPoint point)
 {
+    // Nothing at a side of the screen goes under the notch, which may lie at either side as the phone turns.
+    if (distance.x >= 0)
+        distance.x = std::max(distance.x, BluePlugin().getLiuHaiPixel());
     const Point inward = times(distance, Point{1, 1} - corner * 2);
     const Point placed = AdaptUIManager::getToWorldPosDis(node, inward.x, inward.y, VisibleRect::at(corner), point);
     return {distance.x < 0 ? node->position().x : placed.x, distance.y < 0 ? node->position().y : placed.y};

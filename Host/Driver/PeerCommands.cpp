@@ -60,6 +60,8 @@ void Driver::phone(Words words)
         *texts.at(name) = words.at(1);
     else if (name == "refuse-writes")
         phone.writesToRefuse = truncateToInt(words.numberAt(1));
+    else if (name == "update")
+        native::showDialog(TUMBIX_VERSION, words.at(1), "");
     else
         throw std::runtime_error("the phone has no " + name);
 }

@@ -78,6 +78,18 @@ TEST_F(Screens, PlacementAllowsForAnchorsAndScales)
         AdaptUIManager::setMinScale(node, false);
         EXPECT_FLOAT_EQ(AdaptUIManager::getTrueScale(node).x, 1000.F / 1334);
     }
+
+    // Nothing at a side goes under a notch, whichever side it is on.
+    drive("phone notch on");
+    Node* node = parent->addChild(make<Node>());
+    node->setSize({100, 50});
+    node->setScale(0.5F);
+    node->setPosition(AdaptUIManager::getToLTInByDis(node, 20, 30, AnchorLeftTop));
+    expectBox(node, {64, 670, 100, 50});
+    node->setPosition(AdaptUIManager::getToRBInByDis(node, 80, 40, AnchorRightBottom));
+    expectBox(node, {820, 40, 100, 50});
+    node->setPosition(AdaptUIManager::getToRBInByDis(node, 10, 40, AnchorRightBottom));
+    expectBox(node, {836, 40, 100, 50});
 }
 
 TEST_F(Screens, TextsAreLocalisedShrunkAndNeverGreyed)

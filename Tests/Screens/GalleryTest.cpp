@@ -1,5 +1,7 @@
 #include "AppShell/GameSceneManager.h"
+#include "AppShell/GlobalFunction.h"
 #include "Core/Text.h"
+#include "DataExchange/Bluetooth/BlueService.h"
 #include "Programming/PadTest.h"
 #include "Services/Files.h"
 #include "Settings/EmptyPages.h"
@@ -80,6 +82,13 @@ TEST_P(Gallery, ShowsTheScreensThatNoPathOpens)
     showAndTake(SkinChooseScene::createScene, "06-skins.png");
     showAndTake(MusicConfigScene::createScene, "07-empty-music.png");
     showAndTake(BalanceCalibraScene::createScene, "08-empty-balance.png");
+
+    // Nothing asks yet to stop a program that runs on its own.
+    GameSceneManager::getInstance()->replaceScene(SceneMain, eSceneChangeType(0), 0);
+    blueService().setOffline(OfflineRunning);
+    GlobalFunction::IsOfflineAndShow([] {});
+    drive("wait 0.5");
+    screenshot("09-stop-program.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Gallery, testing::ValuesIn(configurations()),

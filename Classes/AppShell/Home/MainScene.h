@@ -70,6 +70,8 @@ private:
     Button* bluetoothButton_ = nullptr;
     Sprite* banner_ = nullptr;
     Label* statusText_ = nullptr;
+    /// The battery's cells and covers, shown while a robot is connected.
+    Node* gauge_ = nullptr;
     Node* batteryImage_ = nullptr;
     std::list<Downloader> downloaders_;
     int covers_ = 0;

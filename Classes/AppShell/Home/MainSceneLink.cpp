@@ -19,6 +19,10 @@ namespace tumbix {
 namespace {
 
 constexpr Point GaugeCorner{130, 40};
+constexpr Point BoltCentre{110, 51};
+/// The middle of the banner's card, and where the text stands above the gauge.
+constexpr Point TextAlone{219, 70};
+constexpr Point TextOverGauge{219, 91};
 constexpr float CellStep = 18;
 constexpr int MostDisconnectTries = 3;
 
@@ -38,8 +42,9 @@ void MainScene::addBanner()
     banner_->setPosition(VisibleRect::top() - Point{0, 3});
 
     statusText_ = banner_->addChild(make<Label>("", BoldFont, 30));
-    statusText_->setPosition(banner_->size().center() + Point{0, 25});
     statusText_->setTextColor(Black);
+    gauge_ = banner_->addChild(make<Node>());
+    gauge_->addChild(make<Sprite>(skinPath("Texture/MainSceneUI/bolt.png")))->setPosition(BoltCentre);
 
     Node* batteryNode = banner_->addChild(loadLayout(skinPath("Scene/MainScene/batteryNode.xml")));
     batteryNode->setVisible(false);
@@ -52,7 +57,7 @@ void MainScene::addBanner()
 
 Sprite* MainScene::addToGauge(const char* picture, int cell)
 {
-    auto* sprite = banner_->addChild(make<Sprite>(skinPath(picture)));
+    auto* sprite = gauge_->addChild(make<Sprite>(skinPath(picture)));
     sprite->setAnchor({0, 0});
     sprite->setPosition(GaugeCorner + Point{CellStep * float(cell), 0});
     return sprite;
@@ -120,6 +125,9 @@ void MainScene::onTransitionFinished()
 void MainScene::showLink(bool connected)
 {
     showLinkButton(connected);
+    // A gauge without a robot would tell of a battery that nobody has read.
+    gauge_->setVisible(connected);
+    statusText_->setPosition(connected ? TextOverGauge : TextAlone);
     statusText_->setText(tr(connected ? "Bluetooth to connect" : "Not connected blue"));
     GlobalFunction::setScaleByWidth(statusText_, banner_->width() - 100);
 }

@@ -43,6 +43,9 @@ public:
 
     std::optional<HostValue> call(const HostMethod& method, const std::vector<HostValue>& arguments) override
     {
+        // Every placement at a side of the screen asks for the notch; the tests follow the link's calls.
+        if (method.name == "isHaveNotch")
+            return phone_.call(method, arguments);
         const bool* flag = arguments.empty() ? nullptr : std::get_if<bool>(&arguments.front());
         names_.push_back(std::string(method.name) + (!flag ? "" : *flag ? " on" : " off"));
         return phone_.call(method, arguments);
