@@ -110,14 +110,17 @@ void AboutUsScene::VersioninformationCallback()
     name->setAnchor({0.5F, 1});
     name->setPosition(DesignSize.center());
 
-    Label* notice = root->addChild(make<Label>(tr("legalNotice"), BoldFont, 28), TextZ);
-    notice->setY(168);
+    // Smaller than the versions and apart from them, above the panel's lower edge.
+    Label* notice = root->addChild(make<Label>(tr("legalNotice"), "", 22), TextZ);
+    notice->setY(150);
     AdaptUIManager::setToHorizontalCentor(notice);
     GlobalFunction::setScaleByWidth(notice, 600);
 }
 
 VersioninformationScene::VersioninformationScene()
 {
+    // On its own the pop-up would darken nothing but black.
+    pageFrame::addGround(*this);
     addVersionPopUp(*this, 0);
 }
 

@@ -84,11 +84,14 @@ TEST_P(Gallery, ShowsTheScreensThatNoPathOpens)
     showAndTake(BalanceCalibraScene::createScene, "08-empty-balance.png");
 
     // Nothing asks yet to stop a program that runs on its own.
+    // A script reaches this only in the language that it switches to.
+    showAndTake(SceneLanguageSwitch, "09-language-switch.png");
+
     GameSceneManager::getInstance()->replaceScene(SceneMain, eSceneChangeType(0), 0);
     blueService().setOffline(OfflineRunning);
     GlobalFunction::IsOfflineAndShow([] {});
     drive("wait 0.5");
-    screenshot("09-stop-program.png");
+    screenshot("10-stop-program.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Gallery, testing::ValuesIn(configurations()),
