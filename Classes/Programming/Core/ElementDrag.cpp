@@ -86,10 +86,10 @@ void ElementDrag::moveInPalette(const Touch& touch)
     replacement->setPosition(block_.position());
     replacement->setScale(block_.scale());
     replacement->setEventListenerSwallow(false);
-    // The palette may show a wide block smaller.
-    block_.setScale(1);
 
     const Point grabbed = block_.toLocal(touch.location);
+    // The palette may show a wide block smaller.
+    block_.setScale(1);
     Node* canvas = host.getNodeProgrammingBg();
     canvas->addChild(&block_)->setPosition(canvas->toLocal(touch.location) - grabbed);
     setSwallows(true);
