@@ -17,15 +17,14 @@ constexpr Insets ButtonCorners{15, 15, 15, 15};
 constexpr int GridColumns = 3;
 
 constexpr char NotePictureName[] = "numImage";
-constexpr float NotePictureScale = 0.6F;
 constexpr int NotePictureZ = 10;
 
 void addNotePicture(Node& parent, const std::string& path, Point position)
 {
     Sprite* picture = parent.addChild(make<Sprite>(path), NotePictureZ);
     picture->setName(NotePictureName);
+    // Drawn at the size of the pad's texts.
     picture->setPosition(position);
-    picture->setScale(NotePictureScale);
 }
 
 /// The middle of one of `count` equal parts of a length.
