@@ -110,9 +110,8 @@ void AboutUsScene::VersioninformationCallback()
     name->setAnchor({0.5F, 1});
     name->setPosition(DesignSize.center());
 
-    // Smaller than the versions and apart from them, above the panel's lower edge.
-    Label* notice = root->addChild(make<Label>(tr("legalNotice"), "", 22), TextZ);
-    notice->setY(150);
+    Label* notice = root->addChild(make<Label>(tr("legalNotice"), BoldFont, 28), TextZ);
+    notice->setY(168);
     AdaptUIManager::setToHorizontalCentor(notice);
     GlobalFunction::setScaleByWidth(notice, 600);
 }

@@ -12,6 +12,9 @@ namespace {
 constexpr int FramesPerSecond = 60;
 constexpr auto SettleLimit = std::chrono::seconds(10);
 constexpr std::string_view Blanks = " \t\r";
+/// A phone's notch, in design units: as wide as the app makes room for, and a share of the screen's height.
+constexpr float NotchWidth = 64;
+constexpr float NotchShare = 0.36F;
 
 /// Double quotes keep blanks in a word; inside them a backslash keeps a quote or a backslash.
 std::vector<std::string> splitWords(std::string_view line)
@@ -42,6 +45,27 @@ std::string asValidUtf8(std::string_view text)
 {
     const bool isAscii = std::ranges::all_of(text, [](uint8_t byte) { return byte < 0x80; });
     return isAscii ? std::string(text) : encodeUtf8(decodeUtf8(text));
+}
+
+/// Blackens the notch at the left side of a screenshot, with its inner corners rounded, as the phone hides it.
+void drawNotch(Bitmap& shot, float pixelsPerUnit)
+{
+    const float width = NotchWidth * pixelsPerUnit;
+    const float radius = width / 2;
+    const float top = static_cast<float>(shot.height) * (1 - NotchShare) / 2;
+    const float bottom = static_cast<float>(shot.height) - top;
+    for (int y = static_cast<int>(top); y < static_cast<int>(bottom); ++y) {
+        const float centreY = static_cast<float>(y) + 0.5F;
+        const float cornerY = std::clamp(centreY, top + radius, bottom - radius);
+        for (int x = 0; x < static_cast<int>(width); ++x) {
+            const float dx = std::max(static_cast<float>(x) + 0.5F - (width - radius), 0.F);
+            if (std::hypot(dx, centreY - cornerY) > radius)
+                continue;
+            uint8_t* pixel = &shot.pixels[(size_t(y) * size_t(shot.width) + size_t(x)) * 4];
+            std::fill_n(pixel, 3, uint8_t{0});
+            pixel[3] = 255;
+        }
+    }
 }
 
 Driver::Answer failure(const char* error)
@@ -182,7 +206,10 @@ void Driver::screenshot(Words words)
 {
     const std::string file = words.rest();
     screen().drawStage();
-    if (!saveBitmap(screen().readPixels(), file))
+    Bitmap shot = screen().readPixels();
+    if (host_.phone().notch)
+        drawNotch(shot, static_cast<float>(shot.width) / stage().visibleSize().width);
+    if (!saveBitmap(shot, file))
         throw std::runtime_error("cannot write " + file);
 }
 
