@@ -1,3 +1,4 @@
+#include "Core/Text.h"
 #include "Programming/EditorTest.h"
 
 #include "Programming/Core/ElementTree.h"
@@ -10,6 +11,8 @@ namespace {
 using namespace testing;
 
 struct Dragging : EditorTest {
+    using EditorTest::EditorTest;
+
     /// A point inside the top of a block: a drop there goes after it, or to the head of its first branch.
     static Point on(const ElementBase& target) { return target.toWorld(Point{5, -20}); }
     static const std::vector<Ref<Node>>& chains() { return editor().getNodeProgrammingBg()->children(); }
@@ -84,6 +87,27 @@ TEST_F(Dragging, LeavesABlockAloneAfterASwipeOrAScrollOfThePalette)
           "touch move 0 400 550", "touch up 0 400 550"});
     EXPECT_EQ(outline(), "DeltaTimeE");
     EXPECT_EQ(chains().size(), 1U);
+}
+
+/// On a narrow screen, in a language of long words.
+struct NarrowPalette : Dragging {
+    NarrowPalette() : Dragging({.width = 1024, .height = 768}) {}
+};
+
+TEST_F(NarrowPalette, LeavesTheStartBlockInViewAndAWideBlockUnderTheFinger)
+{
+    const float startLeft = start().toWorld(start().getTouchRect()).x;
+    for (const char* tab : {"btn_action", "btn_sensor", "btn_condition", "btn_loop", "btn_math", "btn_board"}) {
+        play({formatText("tap %s", tab), "wait 0.8"});
+        EXPECT_LT(find("lv_elementMenu")->worldBounds().right(), startLeft) << tab;
+    }
+    // The motor blocks are the widest, and are shown smaller.
+    takeFromPalette("btn_action", 6);
+    const ElementBase& taken = *editor().draggedElement;
+    EXPECT_EQ(taken.scale().x, 1);
+    // The point that was taken stays under the finger, but for the move that picked the block up.
+    EXPECT_LT((taken.toWorld(Point{8, -12}) - finger_).length(), 5);
+    letGo();
 }
 
 TEST_F(Dragging, MakesRoomForTheGhostWhichACancelTakesDown)
