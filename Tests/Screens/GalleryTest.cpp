@@ -1,5 +1,7 @@
+#include "AppShell/AppUpdate.h"
 #include "AppShell/GameSceneManager.h"
 #include "AppShell/GlobalFunction.h"
+#include "AppShell/Home/MainScene.h"
 #include "Core/Text.h"
 #include "DataExchange/Bluetooth/BlueService.h"
 #include "Programming/PadTest.h"
@@ -78,20 +80,27 @@ TEST_P(Gallery, ShowsTheScreensThatNoPathOpens)
     showAndTake(SceneAgainst, "02-game.png");
     showAndTake(SceneMoveEngine, "03-drive-mode.png");
     showAndTake(SceneFAQ, "04-faq.png");
+    play({"tap key:FAQ_2", "wait 0.5"});
+    screenshot("04-faq-answer.png");
     showAndTake(SceneVersioninformation, "05-versions.png");
     showAndTake(SkinChooseScene::createScene, "06-skins.png");
     showAndTake(MusicConfigScene::createScene, "07-empty-music.png");
     showAndTake(BalanceCalibraScene::createScene, "08-empty-balance.png");
 
-    // Nothing asks yet to stop a program that runs on its own.
     // A script reaches this only in the language that it switches to.
     showAndTake(SceneLanguageSwitch, "09-language-switch.png");
 
+    // Nothing asks yet to stop a program that runs on its own, nor offers the firmware that has arrived.
     GameSceneManager::getInstance()->replaceScene(SceneMain, eSceneChangeType(0), 0);
     blueService().setOffline(OfflineRunning);
     GlobalFunction::IsOfflineAndShow([] {});
     drive("wait 0.5");
     screenshot("10-stop-program.png");
+    drive("tap btn_cancel");
+    AppUpdate::getInstance()->getCurmainScene()->addprompt("Controller:\nThe motors start more gently.",
+                                                           MainScene::FirmwarePrompt);
+    drive("wait 0.3");
+    screenshot("11-firmware-offer.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Gallery, testing::ValuesIn(configurations()),
