@@ -18,6 +18,7 @@ constexpr float PanelWidth = 350;
 constexpr float SlideSeconds = 0.36F;
 constexpr float TapSlack = 25;
 constexpr float PageBoxY = 37;
+constexpr float CaptionGap = 6;
 constexpr uint8_t Faint = 123;
 constexpr Color NearBlack{1, 1, 1};
 constexpr char ListFont[] = "fonts/fzlth.TTF";
@@ -246,8 +247,10 @@ void GuideBuildLayer::addPageBox(Node& ground)
     go->setColor(NearBlack);
     go->onClick([this] { jumpCallback(); });
 
+    // The word before the number ends just short of its box, however long it is in the language.
     const bool isChinese = config().getLanguageType() == LangCh;
-    addCaption(ground, tr("No"), isChinese ? 20 : 18, {isChinese ? 34.F : 24.F, PageBoxY}, 1);
+    const float beforeBox = frame->position().x - frame->width() / 2 - CaptionGap;
+    addCaption(ground, tr("No"), isChinese ? 20 : 18, {beforeBox, PageBoxY}, 1)->setAnchor({1, 0.5F});
     GlobalFunction::setScaleByWidth(addCaption(ground, tr("Page"), 20, {158, PageBoxY}, 1), 40);
 }
 

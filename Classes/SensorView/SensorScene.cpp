@@ -78,8 +78,10 @@ void SensorScene::fitToScreen(Node* root)
     AdaptUIManager::fitAndCenter(root);
     AdaptUIManager::setFillScreen(root->require("bg"));
     const float width = stage().visibleSize().width - 2 * blueService().getLiuHaiPixel();
+    // The phone's few rows stand in the middle of a wide screen rather than at its left.
+    const float phoneRows = phoneList_->content().width() * AdaptUIManager::getTrueScale(phoneList_).x;
     for (ListView* list : {controllerList_, phoneList_}) {
-        AdaptUIManager::setWorldConentSize(list, {width, Keep});
+        AdaptUIManager::setWorldConentSize(list, {list == phoneList_ ? std::min(width, phoneRows) : width, Keep});
         list->setPosition(AdaptUIManager::getToRTInByRatio(list, 0.5F, Keep, AnchorCenter));
     }
     pageFrame::placeBack(root->require("btn_return"));
