@@ -4,6 +4,7 @@
 #include "AppShell/Home/MainScene.h"
 #include "Core/Text.h"
 #include "DataExchange/Bluetooth/BlueService.h"
+#include "Firmware/SystemUpdateScene.h"
 #include "Programming/PadTest.h"
 #include "Services/Files.h"
 #include "Settings/EmptyPages.h"
@@ -66,6 +67,22 @@ protected:
         screenshot(file);
     }
 
+    /// The controller's update, which only the page's timer opens, and nothing starts that timer.
+    void openControllerUpdate()
+    {
+        play({"link up", "wait 1", "settle"});
+        auto* page = stage().scene()->addChild(make<SystemUpdateScene>(), 30);
+        page->firmRequestToNetwork();
+        drive("settle");
+        page->myupdate(SystemUpdateScene::FirmwareCheck);
+        play({"settle", "wait 0.5"});
+    }
+    void runToDialog()
+    {
+        for (int round = 0; round < 100 && !find("tag:1003"); ++round)
+            play({"settle", "wait 0.5"});
+    }
+
 private:
     std::string folder_;
 };
@@ -101,6 +118,27 @@ TEST_P(Gallery, ShowsTheScreensThatNoPathOpens)
                                                            MainScene::FirmwarePrompt);
     drive("wait 0.3");
     screenshot("11-firmware-offer.png");
+}
+
+TEST_P(Gallery, ShowsTheControllersUpdate)
+{
+    openControllerUpdate();
+    screenshot("20-firmware-update.png");
+    play({"tap key:Updates", "wait 6"});
+    screenshot("21-firmware-progress.png");
+    runToDialog();
+    screenshot("22-firmware-done.png");
+}
+
+TEST_P(Gallery, ShowsTheControllersUpdateFailing)
+{
+    openControllerUpdate();
+    play({"robot firmware fail 4 9", "tap key:Updates"});
+    runToDialog();
+    screenshot("23-firmware-failed.png");
+    play({"robot firmware normal", "robot firmware drop 9", "tap tag:1003", "wait 1", "settle", "tap key:Updates"});
+    runToDialog();
+    screenshot("24-firmware-link-lost.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Gallery, testing::ValuesIn(configurations()),
