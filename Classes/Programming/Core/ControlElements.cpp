@@ -8,6 +8,8 @@ namespace {
 
 constexpr float CaptionMargin = 40;
 constexpr float LeastCaptionWidth = 160;
+/// Between a leading icon and the word.
+constexpr float IconGap = 12;
 constexpr char TimeKey[] = "time";
 
 } // namespace
@@ -22,8 +24,16 @@ CaptionElement::CaptionElement(std::string_view type, std::string_view layout, s
 void CaptionElement::refreshImgFrameSize()
 {
     Widget* frame = getImgProgramFrame();
-    frame->setSize({std::max(label_->bounds().width + CaptionMargin, LeastCaptionWidth), frame->height()});
-    label_->setX(frame->width() / 2);
+    const float text = label_->bounds().width;
+    // A leading icon puts the word just after it; a word alone stands in the middle.
+    if (const Node* icon = frame->child("img_icon")) {
+        const float left = icon->bounds().right() + IconGap;
+        frame->setSize({left + text + CaptionMargin / 2, frame->height()});
+        label_->setX(left + text * label_->anchor().x);
+    } else {
+        frame->setSize({std::max(text + CaptionMargin, LeastCaptionWidth), frame->height()});
+        label_->setX(frame->width() / 2);
+    }
     setTouchRect(frame->bounds());
 }
 
