@@ -6,6 +6,7 @@
 #include "AppShell/GlobalFunction.h"
 #include "AppShell/PageFrame.h"
 #include "Core/Log.h"
+#include "DataExchange/Bluetooth/BlueService.h"
 #include "Services/Settings.h"
 
 namespace tumbix {
@@ -75,8 +76,13 @@ void UserWebView::setBackbtnEnable(bool enabled)
 
 void UserWebView::onTransitionFinished()
 {
-    webView_ = addChild(make<WebView>(Size{width(), height() * 4 / 5}), 10);
+    // The page is white from side to side, and its text keeps out of a notch at either side.
+    const Size area{width(), height() * 4 / 5};
+    const float notch = blueService().getLiuHaiPixel();
+    addChild(make<ColorLayer>(White, area), 9);
+    webView_ = addChild(make<WebView>(Size{area.width - 2 * notch, area.height}), 10);
     webView_->setAnchor({});
+    webView_->setPosition({notch, 0});
     webView_->setFonts(RegularFont, BoldFont);
     webView_->onShouldLoad([this](const std::string&) { return onWebViewShouldStartLoading(); });
     webView_->onLoaded([this](const std::string&) { onWebViewDidFinishLoading(); });
