@@ -5,6 +5,7 @@
 #include "Core/Text.h"
 #include "DataExchange/Bluetooth/BlueService.h"
 #include "Firmware/SystemUpdateScene.h"
+#include "Manual/ManualPromptLayer.h"
 #include "Programming/PadTest.h"
 #include "Services/Files.h"
 #include "Settings/EmptyPages.h"
@@ -139,6 +140,20 @@ TEST_P(Gallery, ShowsTheControllersUpdateFailing)
     play({"robot firmware normal", "robot firmware drop 9", "tap tag:1003", "wait 1", "settle", "tap key:Updates"});
     runToDialog();
     screenshot("24-firmware-link-lost.png");
+}
+
+TEST_P(Gallery, ShowsTheManualsTutorial)
+{
+    // The viewer reads whether its tutorial has been seen, and nothing shows the tutorial.
+    ASSERT_TRUE(GameSceneManager::getInstance()->replaceScene(SceneMain, eSceneChangeType(0), 0));
+    play({"wait 0.5", "tap key:manual", "wait 0.3", "settle", "tap tag:0", "wait 0.3", "settle",
+          "tap tag:11/Button_down", "settle", "wait 0.5", "tap tag:11/btn_open", "wait 0.5"});
+    stage().scene()->children().front()->addChild(make<ManualPromptLayer>());
+    for (const char* step : {"30-tutorial-swipe.png", "31-tutorial-zoom.png", "32-tutorial-tool-bar.png"}) {
+        drive("wait 1.5");
+        screenshot(step);
+        play({"touch down 0 567 325", "touch up 0 567 325"});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Gallery, testing::ValuesIn(configurations()),
