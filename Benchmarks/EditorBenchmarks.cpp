@@ -1,8 +1,8 @@
-// The editor on one long chain: of each ten blocks, eight arithmetic blocks, a loop and an if-else.
+// The editor on one long chain of blocks.
 
+#include "AppBench.h"
 #include "AppShell/GameSceneManager.h"
 #include "Core/Text.h"
-#include "Driver/Driver.h"
 #include "Programming/Editor/ProgramCompiler.h"
 #include "Programming/Editor/ProgrammingScene.h"
 #include "Services/Files.h"
@@ -17,45 +17,13 @@ using benchmark::State;
 
 constexpr int Frames = 200;
 
-std::string chainOf(int64_t blocks)
-{
-    std::string list = R"({"typeName":"BeginE")";
-    int index = 0;
-    const auto append = [&](const char* type) {
-        list += formatText(R"(,"nextE":%d},{"typeName":"%s")", ++index, type);
-    };
-    for (int64_t block = 0; block < blocks; ++block) {
-        append(block % 10 < 8 ? "AssignmentE" : block % 10 == 8 ? "LoopE" : "ConditionE1");
-        if (block % 10 == 8)
-            append("LoopEndE");
-    }
-    return R"({"pos":{"x":500,"y":620},"scale":{"x":1,"y":1},"elementGroup":[{"element":[)" + list + "}]}]}";
-}
-
-template <class Work>
-double secondsOf(Work work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 /// The app in its program list, which holds the chain.
-class Bench {
+class Bench : public AppBench {
 public:
     explicit Bench(const State& state)
     {
-        files::createFolder(programFolder());
-        files::writeAtomically(programFolder() + "Chain", chainOf(state.range()));
+        storeChain(state.range());
         play({"wait 2", "tap key:Programm", "wait 0.3", "draw"});
-    }
-
-    void play(std::initializer_list<std::string> commands)
-    {
-        for (const std::string& command : commands) {
-            if (const Driver::Answer answer = driver_.execute(command); !answer.ok)
-                throw std::runtime_error(command + ": " + answer.json);
-        }
     }
 
     void open() { play({"tap btn_open", "wait 0.3", "draw"}); }
@@ -89,9 +57,6 @@ public:
         std::ranges::sort(times);
         return times[Frames * 95 / 100];
     }
-
-private:
-    Driver driver_{Options()};
 };
 
 /// Reports what `measure` returns, on a freshly started app each time.

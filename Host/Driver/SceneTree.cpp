@@ -22,19 +22,6 @@ const T* as(const Node& node)
     return dynamic_cast<const T*>(&node);
 }
 
-const std::string& classOf(const Node& node)
-{
-    static std::map<std::type_index, std::string> names;
-    std::string& name = names[typeid(node)];
-    if (name.empty()) {
-        const std::unique_ptr<char, decltype(&std::free)> full(
-            abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
-        name = full.get();
-        name.erase(0, name.rfind(':', name.find('<')) + 1);
-    }
-    return name;
-}
-
 std::string textOf(const Node& node)
 {
     if (const auto* label = as<Label>(node))
@@ -110,6 +97,19 @@ std::vector<Matcher> parseTarget(std::string_view target)
 }
 
 } // namespace
+
+const std::string& classOf(const Node& node)
+{
+    static std::map<std::type_index, std::string> names;
+    std::string& name = names[typeid(node)];
+    if (name.empty()) {
+        const std::unique_ptr<char, decltype(&std::free)> full(
+            abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+        name = full.get();
+        name.erase(0, name.rfind(':', name.find('<')) + 1);
+    }
+    return name;
+}
 
 void writeTree(const Node& root, JsonOutput& json)
 {

@@ -9,6 +9,9 @@ namespace tumbix {
 
 using JsonOutput = rapidjson::Writer<rapidjson::StringBuffer>;
 
+/// The C++ class without its namespace.
+const std::string& classOf(const Node& node);
+
 /// Writes the tree as a flat array, parents first.
 void writeTree(const Node& root, JsonOutput& json);
 

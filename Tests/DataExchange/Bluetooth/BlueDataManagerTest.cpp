@@ -79,6 +79,17 @@ TEST_F(DataManager, AProgramLeavesFrameByFrameOnceTheModeIsConfirmed)
                 areFrames("010500 0C", "010300 01020701", "010301 01020701", "010300 01020801", "010301 01020801"));
 }
 
+TEST_F(DataManager, EachRequestIsAnsweredInTheFrameInWhichItArrives)
+{
+    data.runProgram({{0xFF}});
+    receive("55010501 0C");
+    tx();
+    for (const char* answer :
+         {"010300 01020701 00000001", "020700 FF", "010301 01020701 00000001", "010300 01020801", "010301 01020801"})
+        EXPECT_THAT(pull(), areFrames(answer));
+    EXPECT_THAT(pull(), IsEmpty());
+}
+
 TEST_F(DataManager, ALateConfirmationDoesNotSendAProgramThatWasGivenUp)
 {
     const std::function<void()> endings[] = {[&] { data.stopProgram(); }, [&] { play({"link down", "link up"}); }};
