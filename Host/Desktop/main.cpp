@@ -1,5 +1,6 @@
 #include "Common/AppHost.h"
 #include "Common/Screen.h"
+#include "Core/Log.h"
 #include "Desktop/Pointer.h"
 #include "Services/Audio.h"
 #include "Widgets/EditBox.h"
@@ -31,6 +32,7 @@ public:
     int run()
     {
         draw();
+        logDebug("The first frame is on the screen");
         audio::openDevice();
         for (auto last = Clock::now(); !stage().isQuitting();) {
             std::this_thread::sleep_until(last + Seconds(stage().frameInterval()));
