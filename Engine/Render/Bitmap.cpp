@@ -128,6 +128,20 @@ std::optional<Bitmap> loadBitmap(const std::string& path)
 
     Bitmap bitmap{decoded->w, decoded->h};
     bitmap.pixels.resize(size_t(bitmap.width) * bitmap.height * Channels);
+    if (decoded->format->format == SDL_PIXELFORMAT_RGB24) {
+        // Most large pictures are opaque, and the general conversion is several times slower for them.
+        uint8_t* to = bitmap.pixels.data();
+        for (int row = 0; row < bitmap.height; ++row) {
+            const auto* from = static_cast<const uint8_t*>(decoded->pixels) + ptrdiff_t(row) * decoded->pitch;
+            for (const uint8_t* end = from + ptrdiff_t(bitmap.width) * 3; from != end; from += 3, to += Channels) {
+                to[0] = from[0];
+                to[1] = from[1];
+                to[2] = from[2];
+                to[3] = 255;
+            }
+        }
+        return bitmap;
+    }
     SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
     if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(bitmap).get(), nullptr) != 0)
         return std::nullopt;

@@ -6,19 +6,55 @@
 #include "Services/Files.h"
 
 #include <map>
+#include <thread>
 
 namespace tumbix {
 
+namespace {
+
+/// Each takes its own thread, and this one too, up to this many at a time.
+constexpr size_t DecodingThreads = 4;
+
+std::optional<Bitmap> halvedTo(std::optional<Bitmap> bitmap, int level)
+{
+    for (int i = 0; bitmap && i < level; ++i)
+        bitmap = bitmap->halved();
+    return bitmap;
+}
+
+} // namespace
+
 Bitmap TextureData::takeBitmap(int level)
 {
-    std::optional<Bitmap> bitmap = decoded ? std::exchange(decoded, std::nullopt) : loadBitmap(file);
+    std::optional<Bitmap> bitmap = halvedTo(decoded ? std::exchange(decoded, std::nullopt) : loadBitmap(file), level);
     if (!bitmap) {
         files::reportBadAsset(name);
         return {1, 1, {0, 0, 0, 0}};
     }
-    for (int i = 0; i < level; ++i)
-        bitmap = bitmap->halved();
     return std::move(*bitmap);
+}
+
+void takeBitmaps(std::span<const FirstDrawing> pictures, const std::function<void(size_t, Bitmap)>& take)
+{
+    for (size_t first = 0; first < pictures.size(); first += DecodingThreads) {
+        const size_t end = std::min(first + DecodingThreads, pictures.size());
+        std::vector<std::optional<Bitmap>> decoded(end - first);
+        const auto decode = [&](size_t index) {
+            if (!pictures[index].data->decoded)
+                decoded[index - first] = halvedTo(loadBitmap(pictures[index].data->file), pictures[index].level);
+        };
+        {
+            std::vector<std::jthread> helpers;
+            for (size_t index = first + 1; index < end; ++index)
+                helpers.emplace_back(decode, index);
+            decode(first);
+        }
+        // What failed on a thread is tried once more, and reported, here.
+        for (size_t index = first; index < end; ++index) {
+            std::optional<Bitmap>& bitmap = decoded[index - first];
+            take(index, bitmap ? std::move(*bitmap) : pictures[index].data->takeBitmap(pictures[index].level));
+        }
+    }
 }
 
 Texture::Texture(std::unique_ptr<TextureData> data) : data_(std::move(data)) {}

@@ -4,7 +4,9 @@
 #include "Render/Bitmap.h"
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <span>
 
 namespace tumbix {
 
@@ -31,5 +33,15 @@ struct TextureData {
     /// Transparent, and reported, when the file turns out to be damaged.
     Bitmap takeBitmap(int level);
 };
+
+/// A picture that a frame draws at a detail level for the first time.
+struct FirstDrawing {
+    TextureData* data = nullptr;
+    int level = 0;
+};
+
+/// Hands `take` what `takeBitmap` gives for each picture, by its index. The files are decoded side by side on a few
+/// threads, so that the pictures of a new screen do not wait for one another, and only a few bitmaps are held at once.
+void takeBitmaps(std::span<const FirstDrawing> pictures, const std::function<void(size_t, Bitmap)>& take);
 
 } // namespace tumbix

@@ -1,6 +1,7 @@
 #include "AppShell/CultrureService.h"
 #include "Core/Text.h"
 #include "Render/Shader.h"
+#include "Render/Texture.h"
 #include "Services/Files.h"
 #include "Support/AppTest.h"
 #include "Widgets/Button.h"
@@ -38,12 +39,17 @@ protected:
         return fill;
     }
 
-    /// The colours at these points of a screenshot.
-    std::vector<uint32_t> colorsAt(std::initializer_list<Point> points)
+    Bitmap screenshot()
     {
         const std::string file = files::writableFolder() + "shot.png";
         drive("screenshot " + file);
-        const Bitmap shot = loadBitmap(file).value();
+        return loadBitmap(file).value();
+    }
+
+    /// The colours at these points of a screenshot.
+    std::vector<uint32_t> colorsAt(std::initializer_list<Point> points)
+    {
+        const Bitmap shot = screenshot();
         std::vector<uint32_t> colors;
         for (const Point point : points) {
             const uint8_t* pixel =
@@ -140,6 +146,31 @@ TEST_F(Driving, ClipsMasksAndGlobalZShapeThePicture)
     addFill(*scene, 0xFFFFFF, {500, 0, 200, 100});
     EXPECT_THAT(colorsAt({{50, 50}, {150, 50}, {325, 50}, {375, 50}, {550, 50}, {650, 50}}),
                 testing::ElementsAre(0xFF0000, 0, 0, 0x00FF00, 0x0000FF, 0xFFFFFF));
+}
+
+TEST_F(Driving, PicturesFirstDrawnTogetherLookAsTheyDoOneByOne)
+{
+    // Opaque and translucent pictures, more of them than are decoded at a time.
+    const char* pictures[] = {
+        "bg.png",          "Common/ok.png",   "pageback.png", "Common/back.png", "ProgrammingUI/canvas.png",
+        "Common/card.png", "Common/robot.png"};
+    const auto show = [&](size_t index) {
+        auto* sprite = scene->addChild(make<Sprite>(std::string("skin001/Texture/") + pictures[index]));
+        sprite->setScale(0.25F);
+        sprite->setPosition({150 + 170 * float(index), 375 + 100 * float(index % 2)});
+    };
+    for (size_t index = 0; index < std::size(pictures); ++index)
+        show(index);
+    const Bitmap together = screenshot();
+
+    scene->removeAllChildren();
+    drive("draw");
+    TextureCache::getInstance()->removeUnused();
+    for (size_t index = 0; index < std::size(pictures); ++index) {
+        show(index);
+        drive("draw");
+    }
+    EXPECT_TRUE(screenshot().pixels == together.pixels);
 }
 
 TEST_F(Driving, AShaderColoursAPicture)

@@ -70,6 +70,7 @@ public:
         if (frame.vertices.empty())
             return;
 
+        uploadFirstDrawings(frame);
         pointAt(frame.vertices.front());
         const Transform toPixels = Transform::placing(
             viewport.origin(), {}, {viewport.width / frame.visible.width, viewport.height / frame.visible.height}, 0);
@@ -139,15 +140,41 @@ private:
         setEnabled(GL_BLEND, !opaque);
     }
 
+    static bool isUploaded(const TextureData& data, int level)
+    {
+        const std::unique_ptr<Upload>& upload = data.uploads[level];
+        return upload && !upload->isLost();
+    }
+
+    void upload(TextureData& data, int level, const Bitmap& bitmap)
+    {
+        data.uploads[level] = std::make_unique<GlTexture>(life_, GL_RGBA, bitmap.width, bitmap.height,
+                                                          bitmap.pixels.data(), bitmap.isOpaque());
+    }
+
+    /// The pictures that the frame shows for the first time are decoded together, before anything is drawn.
+    void uploadFirstDrawings(const DrawBatches& frame)
+    {
+        std::vector<FirstDrawing> pictures;
+        for (const Batch& batch : frame.batches) {
+            TextureData* data = batch.state.texture ? &batch.state.texture->data() : nullptr;
+            const int level = batch.state.detailLevel;
+            const auto isSame = [&](const FirstDrawing& picture) {
+                return picture.data == data && picture.level == level;
+            };
+            if (data && !isUploaded(*data, level) && std::ranges::none_of(pictures, isSame))
+                pictures.push_back({data, level});
+        }
+        takeBitmaps(pictures, [&](size_t index, const Bitmap& bitmap) {
+            upload(*pictures[index].data, pictures[index].level, bitmap);
+        });
+    }
+
     GlTexture& uploaded(TextureData& data, int level)
     {
-        std::unique_ptr<Upload>& upload = data.uploads[level];
-        if (!upload || upload->isLost()) {
-            const Bitmap bitmap = data.takeBitmap(level);
-            upload = std::make_unique<GlTexture>(life_, GL_RGBA, bitmap.width, bitmap.height, bitmap.pixels.data(),
-                                                 bitmap.isOpaque());
-        }
-        return static_cast<GlTexture&>(*upload);
+        if (!isUploaded(data, level))
+            upload(data, level, data.takeBitmap(level));
+        return static_cast<GlTexture&>(*data.uploads[level]);
     }
 
     void bindGlyphs(GlyphPage& page, bool aligned)
