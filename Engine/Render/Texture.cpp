@@ -26,7 +26,7 @@ std::optional<Bitmap> halvedTo(std::optional<Bitmap> bitmap, int level)
 
 Bitmap TextureData::takeBitmap(int level)
 {
-    std::optional<Bitmap> bitmap = halvedTo(decoded ? std::exchange(decoded, std::nullopt) : loadBitmap(file), level);
+    std::optional<Bitmap> bitmap = halvedTo(decoded.valid() ? decoded.get() : loadBitmap(file), level);
     if (!bitmap) {
         files::reportBadAsset(name);
         return {1, 1, {0, 0, 0, 0}};
@@ -40,7 +40,7 @@ void takeBitmaps(std::span<const FirstDrawing> pictures, const std::function<voi
         const size_t end = std::min(first + DecodingThreads, pictures.size());
         std::vector<std::optional<Bitmap>> decoded(end - first);
         const auto decode = [&](size_t index) {
-            if (!pictures[index].data->decoded)
+            if (!pictures[index].data->decoded.valid())
                 decoded[index - first] = halvedTo(loadBitmap(pictures[index].data->file), pictures[index].level);
         };
         {
@@ -87,12 +87,25 @@ void TextureCache::load(const std::string& path, std::function<void(Ref<Texture>
     runInBackground([bitmap, file = files::resolve(path)] { *bitmap = loadBitmap(file); },
                     [bitmap, path, done = std::move(done)] {
                         const Ref<Texture> texture = *bitmap ? getInstance()->get(path) : nullptr;
-                        if (texture)
-                            texture->data().decoded = std::move(*bitmap);
-                        else
+                        if (texture) {
+                            std::promise<std::optional<Bitmap>> decoded;
+                            decoded.set_value(std::move(*bitmap));
+                            texture->data().decoded = decoded.get_future();
+                        } else {
                             files::reportBadAsset(path);
+                        }
                         done(texture);
                     });
+}
+
+void TextureCache::decodeAhead()
+{
+    for (const auto& [path, texture] : textures_) {
+        TextureData& data = texture->data();
+        const bool isDrawn = std::ranges::any_of(data.uploads, [](const auto& upload) { return upload != nullptr; });
+        if (!isDrawn && !data.decoded.valid())
+            data.decoded = std::async(std::launch::async, [file = data.file] { return loadBitmap(file); });
+    }
 }
 
 void TextureCache::remove(const std::string& path)

@@ -34,6 +34,9 @@ public:
     /// Decodes on the worker thread; `done` runs on the main thread, never inside this call.
     void load(const std::string& path, std::function<void(Ref<Texture>)> done);
 
+    /// Starts decoding, each on a thread of its own, the pictures that have been asked for and not yet drawn, so that
+    /// the first frame finds them ready. For the time in which a screen is still being opened.
+    void decodeAhead();
     /// The next `get` reads the file again. Nodes that show the texture keep it.
     void remove(const std::string& path);
     void removeUnused();

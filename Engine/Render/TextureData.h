@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
 #include <span>
 
@@ -26,8 +27,8 @@ struct TextureData {
     std::string file;
     Size size;
     float pixelsPerUnit = 1;
-    /// Decoded ahead of the first drawing, which takes it.
-    std::optional<Bitmap> decoded;
+    /// Decoded, or being decoded, ahead of the first drawing, which takes it.
+    std::future<std::optional<Bitmap>> decoded;
     std::array<std::unique_ptr<Upload>, DetailLevels> uploads;
 
     /// Transparent, and reported, when the file turns out to be damaged.

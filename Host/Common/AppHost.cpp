@@ -4,6 +4,7 @@
 #include "Core/Log.h"
 #include "Core/MainThread.h"
 #include "DataExchange/Http/ServerSettings.h"
+#include "Render/Texture.h"
 #include "Services/Files.h"
 #include "Widgets/EditBox.h"
 
@@ -69,6 +70,8 @@ AppHost::AppHost(const Options& options)
     if (!app_->onLaunch())
         stage().quit();
     stage().step(0);
+    // The splash's pictures decode while the host opens its screen.
+    TextureCache::getInstance()->decodeAhead();
 }
 
 AppHost::~AppHost()
