@@ -22,7 +22,7 @@ void placeTitle(Node* plate);
 void addTitle(Node& root, const std::string& text);
 
 /// Adds a picture of the skin that covers the screen.
-Sprite* addGround(Node& page, const std::string& picture = "Texture/bg.png");
+Sprite* addGround(Node& page, const std::string& picture = "Texture/Common/page.png");
 
 /// Moves a back button to the screen's top left corner.
 void placeBack(Node* button);

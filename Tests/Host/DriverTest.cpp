@@ -151,9 +151,8 @@ TEST_F(Driving, ClipsMasksAndGlobalZShapeThePicture)
 TEST_F(Driving, PicturesFirstDrawnTogetherLookAsTheyDoOneByOne)
 {
     // Opaque and translucent pictures, more of them than are decoded at a time.
-    const char* pictures[] = {
-        "bg.png",          "Common/ok.png",   "pageback.png", "Common/back.png", "ProgrammingUI/canvas.png",
-        "Common/card.png", "Common/robot.png"};
+    const char* pictures[] = {"Common/page.png",          "Common/ok.png",   "pageback.png",    "Common/back.png",
+                              "ProgrammingUI/canvas.png", "Common/card.png", "Common/robot.png"};
     const auto show = [&](size_t index) {
         auto* sprite = scene->addChild(make<Sprite>(std::string("skin001/Texture/") + pictures[index]));
         sprite->setScale(0.25F);

@@ -42,7 +42,7 @@ void BlueconnectScene::initUI()
             close();
     });
     addChild(make<LayerMask>());
-    auto* background = addChild(make<Sprite>(skinPath("Texture/bg.png")), -2);
+    auto* background = addChild(make<Sprite>(skinPath("Texture/Common/page.png")), -2);
     background->setAnchor({});
     Node* root = addChild(GlobalFunction::loadLocalisedLayout("Scene/bluetoothScene/bluetoothScene.xml"));
 
