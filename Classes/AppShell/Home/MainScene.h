@@ -70,7 +70,7 @@ private:
     Button* bluetoothButton_ = nullptr;
     Sprite* banner_ = nullptr;
     Label* statusText_ = nullptr;
-    /// The battery's cells and covers, shown while a robot is connected.
+    /// The bolt, and the battery's cells and covers over their ground.
     Node* gauge_ = nullptr;
     Node* batteryImage_ = nullptr;
     std::list<Downloader> downloaders_;

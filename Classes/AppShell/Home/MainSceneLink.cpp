@@ -20,9 +20,8 @@ namespace {
 
 constexpr Point GaugeCorner{130, 40};
 constexpr Point BoltCentre{110, 51};
-/// The middle of the banner's card, and where the text stands above the gauge.
-constexpr Point TextAlone{219, 70};
-constexpr Point TextOverGauge{219, 91};
+/// Where the link's text stands, above the gauge.
+constexpr Point TextCentre{219, 91};
 constexpr float CellStep = 18;
 constexpr int MostDisconnectTries = 3;
 
@@ -43,6 +42,7 @@ void MainScene::addBanner()
 
     statusText_ = banner_->addChild(make<Label>("", BoldFont, 30));
     statusText_->setTextColor(Black);
+    statusText_->setPosition(TextCentre);
     gauge_ = banner_->addChild(make<Node>());
     gauge_->addChild(make<Sprite>(skinPath("Texture/MainSceneUI/bolt.png")))->setPosition(BoltCentre);
 
@@ -125,9 +125,6 @@ void MainScene::onTransitionFinished()
 void MainScene::showLink(bool connected)
 {
     showLinkButton(connected);
-    // A gauge without a robot would tell of a battery that nobody has read.
-    gauge_->setVisible(connected);
-    statusText_->setPosition(connected ? TextOverGauge : TextAlone);
     statusText_->setText(tr(connected ? "Bluetooth to connect" : "Not connected blue"));
     GlobalFunction::setScaleByWidth(statusText_, banner_->width() - 100);
 }

@@ -144,7 +144,7 @@ const ChoiceMap& ProgrammingCatalogues::getGeneralFunDataMap()
 
 ChoiceMap ProgrammingCatalogues::getMapTimerData()
 {
-    const auto name = [](int timer) { return formatText("%s %d", tr("VS0x32"), timer); };
+    const auto name = [](int timer) { return formatText("%s%d", tr("VS0x32"), timer); };
     return {{0, {0, "", name(0)}}, {1, {1, "", name(1)}}};
 }
 

@@ -120,8 +120,8 @@ void ProgrammingShowLayer::addSwitch(int item)
     control->setTag(item);
     control->addChild(make<Sprite>(switchPicture("mask")), -1)->setPosition(control->size().center());
     // Each word stands in the half that the thumb leaves free.
-    Label* on = control->addChild(make<Label>(tr("SwitchOn"), BoldFont, 28));
-    Label* off = control->addChild(make<Label>(tr("SwitchOff"), BoldFont, 28));
+    Label* on = control->addChild(make<Label>("On", BoldFont, 28));
+    Label* off = control->addChild(make<Label>("Off", BoldFont, 28));
     on->setPosition({control->width() * 0.3F, control->height() / 2});
     off->setPosition({control->width() * 0.7F, control->height() / 2});
     on->setVisible(false);

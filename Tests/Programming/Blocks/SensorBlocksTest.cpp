@@ -168,7 +168,7 @@ TEST_F(SensorBlocks, AllRunOnTheRobot)
     play({"robot reading 12 0 250", "tap btn_start", "wait 6", "robot did program ends", "robot did sound 29",
           "robot did note 76 instrument 24 channel 5", "robot did percussion 35", "robot did recording starts",
           "robot did motor A at 127 for 36 degrees", "robot did sensor 35 function 2 set to 255 1 1",
-          "robot expect variable D 251", "expect Screen_1/text:251.00", "expect Vir_1/key:SwitchOff", "expect Rocker",
+          "robot expect variable D 251", "expect Screen_1/text:251.00", "expect Vir_1/text:Off", "expect Rocker",
           "expect Slider"});
     EXPECT_THAT(ask("robot trace", "lines"), Not(Contains(StartsWith("no answer"))));
 }
