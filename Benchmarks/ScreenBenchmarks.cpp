@@ -111,11 +111,11 @@ void openPad(State& state)
         data->ownerElement = editor.getNodeBeginElement();
         const auto input = make<Node>();
         input->setUserObject(data);
-        state.SetLabel(formatText("pad %d", int(type)));
         return home.timeOpening([&] {
             const Ref<InputValueLayer> pad = InputValueLayer::createWithShowType(type, input);
             if (!pad)
                 throw std::runtime_error("no pad of this kind");
+            state.SetLabel(classOf(*pad));
             editor.addChild(pad, InputValueLayer::Z);
         });
     });
