@@ -1,6 +1,7 @@
 #include "AppShell/ConfigDataManager.h"
 #include "AppShell/GameSceneManager.h"
 #include "Handle/DataProcessing.h"
+#include "Scene/Stage.h"
 #include "Services/Settings.h"
 #include "Support/AppTest.h"
 
@@ -160,6 +161,21 @@ TEST_F(Handle, AnEditSurvivesARestartUntilItIsReset)
     play({"touch down 0 1250 676", "touch up 0 1250 676", "wait 0.15", "tap tag:1004", "wait 0.1"});
     play({"expect-no Image_3", "tap back", "wait 0.3", "expect oneTog"});
     EXPECT_EQ(storedTable(), DefaultTable);
+}
+
+TEST_F(Handle, TheMotorCardKeepsClearOfTheScreensEdge)
+{
+    // The editor puts the motor card's right side at the screen's edge.
+    for (const auto& [width, height] : {std::pair{1334, 750}, {1024, 768}, {2340, 1080}}) {
+        options.width = width;
+        options.height = height;
+        restart();
+        goHome();
+        open();
+        play({"tap Button_2", "wait 0.3", "tap key:Upward"});
+        const float margin = stage().visibleSize().width - find("Image_3/card")->worldBounds().right();
+        EXPECT_GE(margin, 24) << width;
+    }
 }
 
 } // namespace

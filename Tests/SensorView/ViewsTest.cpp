@@ -3,6 +3,7 @@
 #include "SensorView/ReadingViews.h"
 #include "Support/AppTest.h"
 #include "Widgets/CheckBox.h"
+#include "Widgets/ListView.h"
 
 namespace tumbix {
 namespace {
@@ -115,6 +116,24 @@ TEST_F(SensorViews, TheDiceDisablesTheFaceThatIsUp)
             EXPECT_EQ(dice->require<CheckBox>(formatText("CheckBox_%d", number))->isEnabled(), number != box) << face;
     }
     play({"draw", "tap Button_2_0", "expect-no CheckBox_1"});
+}
+
+class SensorList : public AppTest {};
+
+TEST_F(SensorList, ThePhonesRowsStandInTheMiddleOfAnyScreen)
+{
+    for (const auto& [width, height, notch] : {std::tuple{1334, 750, false}, {1024, 768, false}, {2340, 1080, true}}) {
+        options.width = width;
+        options.height = height;
+        options.notch = notch;
+        restart();
+        play({"wait 2", "tap key:Sensor", "wait 0.5", "tap btn_phone"});
+        const auto* list = find<ListView>("lv_phone");
+        ASSERT_TRUE(list);
+        const float left = list->items().front()->worldBounds().x;
+        const float right = list->items().back()->worldBounds().right();
+        EXPECT_NEAR((left + right) / 2, stage().visibleSize().width / 2, 2) << width;
+    }
 }
 
 } // namespace
