@@ -86,7 +86,7 @@ void GlobalFunction::logByte(std::span<const uint8_t> bytes)
 
 uint8_t GlobalFunction::getXor(std::span<const uint8_t> bytes)
 {
-    return std::accumulate(bytes.begin(), bytes.end(), uint8_t(0), std::bit_xor<uint8_t>());
+    return std::accumulate(bytes.begin(), bytes.end(), uint8_t(0), std::bit_xor<>());
 }
 
 } // namespace tumbix

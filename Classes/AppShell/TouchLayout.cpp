@@ -23,8 +23,9 @@ void TouchLayout::changeTouchListener()
         if (parent())
             parent()->setScale(phase == TouchPhase::Began ? PressedScale : 1);
         const bool tap = phase != TouchPhase::Began && (touch().location - touch().start).length() < TapDistance;
+        Widget* const target = touchWidget_;
         if (const TouchCallback tapped = tapped_; tap && tapped)
-            tapped(touchWidget_ ? *touchWidget_.get() : *this, TouchPhase::Ended);
+            tapped(target ? *target : *this, TouchPhase::Ended);
     });
 }
 

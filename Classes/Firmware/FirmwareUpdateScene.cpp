@@ -156,8 +156,9 @@ void FirmwareUpdateScene::Application_QueryResultCallFunc(int result)
 
 void FirmwareUpdateScene::tell(const std::string& text, int z, std::function<void()> confirm)
 {
-    run(actions::after(0.1F,
-                       [=, this] { addChild(PopMenu::create(tr("prompt"), text, tr("Yes"), "", 1, confirm), z); }));
+    run(actions::after(0.1F, [this, text, z, confirm = std::move(confirm)] {
+        addChild(PopMenu::create(tr("prompt"), text, tr("Yes"), "", 1, confirm), z);
+    }));
 }
 
 void FirmwareUpdateScene::backBtnClick()

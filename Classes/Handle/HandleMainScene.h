@@ -4,6 +4,7 @@
 #include "Scene/Layer.h"
 
 #include <array>
+#include <optional>
 
 namespace tumbix {
 

@@ -10,7 +10,7 @@ namespace tumbix::native {
 void foundedDeviceChanged(const std::string& device)
 {
     logDebug("BluetoothUtils.foundedDeviceChanged: %s", device);
-    blueService().foundedDeviceChanged(device);
+    BlueService::foundedDeviceChanged(device);
     logDebug("BluetoothUtils.foundedDeviceChanged done");
 }
 

@@ -74,6 +74,7 @@ std::string ReadingView::numberText(const SensorStatus& reading)
 std::vector<ReadingView::Row> ReadingView::initInsData(float width, const std::vector<SensorInstruction>& instructions)
 {
     std::vector<Row> rows;
+    rows.reserve(instructions.size());
     for (const SensorInstruction& instruction : instructions)
         rows.push_back(numberRow(int(rows.size()), formatText("txt_show%d", rows.size()), width, instruction));
     return rows;

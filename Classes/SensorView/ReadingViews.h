@@ -2,6 +2,8 @@
 
 #include "SensorView/ShowDataPhySensorLayer.h"
 
+#include <map>
+
 namespace tumbix {
 
 /// A reading that is shown as "label:value", with the value's name in brackets if it has one.

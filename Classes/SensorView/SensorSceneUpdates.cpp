@@ -151,7 +151,7 @@ void SensorScene::onSensorFirmwareOffer(const Sensor& sensor, const HttpResponse
         logDebug("task.identifier.c_str()=%s", task.identifier);
         downSensorFinsh(sensor);
     };
-    downloader.onTaskError = [this](const auto&...) { failUpdate(NetworkFailure); };
+    downloader.onTaskError = [](const auto&...) { failUpdate(NetworkFailure); };
     downloader.createDownloadFileTask(offer.down_address, path);
 }
 
@@ -160,7 +160,7 @@ void SensorScene::downSensorFinsh(const Sensor& sensor)
     const bool ready = blueService().getSwitchNum() == ModeTransfer;
     if (!ready)
         blueService().SwitchState(ModeTransfer);
-    run_->timers.once(ready ? "ersonUpdateStartAgain" : "ersonUpdateStart", ModeSwitchSeconds, [this, sensor] {
+    run_->timers.once(ready ? "ersonUpdateStartAgain" : "ersonUpdateStart", ModeSwitchSeconds, [sensor] {
         // Its register id may belong to another sensor by now.
         if (const Sensor* attached = findIn(*SensorTool::getInstance()->getSensorList(), sensor))
             blueData().sersonUpdateStart(*attached);

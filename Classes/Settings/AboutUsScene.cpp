@@ -21,8 +21,8 @@ constexpr char NoLibraryVersion[] = "127.15.1";
 constexpr int TextZ = 30;
 
 struct VersionLine {
-    const char* key;
-    std::string RobotVersions::*version;
+    const char* key = nullptr;
+    std::string RobotVersions::*version = nullptr;
     Point position;
 };
 

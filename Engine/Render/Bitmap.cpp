@@ -16,10 +16,10 @@ constexpr uint32_t SingleDensityPixelsPerMetre = 1000;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// A surface on the bitmap's own pixels.
-Surface surfaceOver(const Bitmap& bitmap)
+Surface surfaceOver(Bitmap& bitmap)
 {
-    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
-                                               32, bitmap.width * Channels, SDL_PIXELFORMAT_RGBA32),
+    return {SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
+                                               bitmap.width * Channels, SDL_PIXELFORMAT_RGBA32),
             SDL_FreeSurface};
 }
 
@@ -154,7 +154,9 @@ std::optional<Bitmap> loadBitmap(const std::string& path)
 
 bool saveBitmap(const Bitmap& bitmap, const std::string& path)
 {
-    const Surface surface = surfaceOver(bitmap);
+    // SDL wants pixels that it could write to.
+    Bitmap copy = bitmap;
+    const Surface surface = surfaceOver(copy);
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 

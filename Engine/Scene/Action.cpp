@@ -88,7 +88,7 @@ Tween turning(Node& node, float from, float to)
 }
 
 /// Plays `count` steps one after another; `stepAt` gives each when its turn comes.
-Action chain(double duration, size_t count, std::function<const Action&(size_t)> stepAt)
+Action chain(double duration, size_t count, const std::function<const Action&(size_t)>& stepAt)
 {
     return {duration, [=](ActionTarget& target) -> Action::Player {
                 return [=, &target, index = size_t(0), began = 0.0, player = Action::Player()](double time) mutable {

@@ -55,6 +55,7 @@ void InputRouter::touch(Node& scene, TouchPhase phase, std::span<const Finger> f
 void InputRouter::cancelTouches(Node& scene)
 {
     std::vector<Finger> fingers;
+    fingers.reserve(contacts_.size());
     for (const auto& [id, contact] : contacts_)
         fingers.push_back({id, contact.touch.location});
     touch(scene, TouchPhase::Cancelled, fingers);

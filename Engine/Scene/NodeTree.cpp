@@ -4,6 +4,7 @@
 #include "Services/Files.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace tumbix {
 namespace {
@@ -130,8 +131,8 @@ void Node::exitTree()
             nodes.emplace_back(&node);
             return node.onStage_;
         });
-        for (auto next = nodes.rbegin(); next != nodes.rend(); ++next) {
-            Node& node = **next;
+        for (const Ref<Node>& each : std::views::reverse(nodes)) {
+            Node& node = *each;
             if (!node.onStage_ || std::ranges::any_of(node.children_, &Node::onStage_))
                 continue;
             node.onStage_ = false;

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
-namespace tumbix {
-
-namespace transitions {
+namespace tumbix::transitions {
 namespace {
 
 using Passes = std::vector<ScenePass>;
@@ -167,5 +165,4 @@ Transition split(float seconds, bool rows)
             }};
 }
 
-} // namespace transitions
-} // namespace tumbix
+} // namespace tumbix::transitions

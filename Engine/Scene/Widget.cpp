@@ -80,7 +80,7 @@ bool Widget::beginPress(const Touch& touch)
     if (!touchEnabled_ || !enabled_ || !hitTest(touch.location) || !isShown() || !isUnclippedAt(touch.location))
         return false;
     std::vector<Weak<Widget>> watchers;
-    for (Widget* outer = ancestor<Widget>(); outer; outer = outer->ancestor<Widget>()) {
+    for (auto* outer = ancestor<Widget>(); outer; outer = outer->ancestor<Widget>()) {
         if (!outer->enabled_)
             return false;
         if (outer->touchEnabled_ && outer->watchesDescendants() && yieldsToGestures())

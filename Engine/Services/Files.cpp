@@ -11,6 +11,7 @@
 #include <fstream>
 #include <mutex>
 #include <set>
+#include <utility>
 
 namespace tumbix::files {
 namespace {
@@ -39,7 +40,9 @@ State& state()
 
 std::string asFolder(std::string path)
 {
-    return path.empty() || path.ends_with('/') ? path : path + '/';
+    if (!path.empty() && !path.ends_with('/'))
+        path += '/';
+    return path;
 }
 
 bool isThere(const std::string& path)

@@ -48,11 +48,16 @@ void HttpClient::deliverInOrder()
 {
     while (!turns_.empty()) {
         const std::shared_ptr<Exchange> exchange = turns_.front().exchange.lock();
-        if (exchange && !exchange->response)
+        if (!exchange) {
+            turns_.pop_front();
+            continue;
+        }
+        Exchange& turn = *exchange;
+        if (!turn.response)
             return;
         turns_.pop_front();
-        if (exchange && exchange->callback)
-            std::exchange(exchange->callback, {})(*exchange->response);
+        if (turn.callback)
+            std::exchange(turn.callback, {})(*turn.response);
     }
 }
 

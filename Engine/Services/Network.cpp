@@ -119,7 +119,7 @@ Network::~Network()
 
 std::shared_ptr<TransferWatcher> Network::start(HttpRequest request, std::optional<std::string> file)
 {
-    const std::shared_ptr<TransferWatcher> watcher(new TransferWatcher, [](const TransferWatcher* abandoned) {
+    std::shared_ptr<TransferWatcher> watcher(new TransferWatcher, [](const TransferWatcher* abandoned) {
         delete abandoned;
         if (const Network* network = findInstance())
             network->loop_->wake();

@@ -36,7 +36,7 @@ bool isLoopback(const std::string& url)
 } // namespace
 
 Transfer::Transfer(HttpRequest request, std::optional<std::string> file, std::weak_ptr<TransferWatcher> watcher)
-    : request_(std::move(request)), path_(std::move(file)), watcher_(std::move(watcher))
+    : request_(std::move(request)), path_(std::move(file).value_or("")), watcher_(std::move(watcher))
 {
 }
 
@@ -151,7 +151,7 @@ void Transfer::end(CURLcode code)
 
 bool Transfer::keepFile()
 {
-    if (std::fflush(file_) != 0 || fsync(fileno(file_)) != 0 || std::rename(partialPath().c_str(), path_->c_str()) != 0)
+    if (std::fflush(file_) != 0 || fsync(fileno(file_)) != 0 || std::rename(partialPath().c_str(), path_.c_str()) != 0)
         return false;
     std::fclose(std::exchange(file_, nullptr));
     return true;

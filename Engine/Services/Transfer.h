@@ -19,7 +19,7 @@ public:
 
     static Transfer& of(CURL* handle);
 
-    bool isDownload() const { return path_.has_value(); }
+    bool isDownload() const { return !path_.empty(); }
     bool isAbandoned() const { return watcher_.expired(); }
     bool hasEnded() const { return ended_; }
 
@@ -32,13 +32,14 @@ private:
 
     void configure();
     int status() const;
-    std::string partialPath() const { return *path_ + ".tmp"; }
+    std::string partialPath() const { return path_ + ".tmp"; }
     bool keepFile();
     void discardFile();
 
     BackgroundWork mark_;
     HttpRequest request_;
-    std::optional<std::string> path_;
+    /// Where a download goes; empty for a request.
+    std::string path_;
     /// Locked on the main thread only.
     std::weak_ptr<TransferWatcher> watcher_;
     CURLM* multi_ = nullptr;

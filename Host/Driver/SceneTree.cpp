@@ -9,6 +9,8 @@
 
 #include <cxxabi.h>
 
+#include <map>
+#include <ranges>
 #include <typeindex>
 
 namespace tumbix {
@@ -125,8 +127,8 @@ void writeTree(const Node& root, JsonOutput& json)
         pending.pop_back();
         const bool shown = parentShown && node->isVisible();
         writeNode(*node, id, parent, shown, json);
-        for (auto child = node->children().rbegin(); child != node->children().rend(); ++child)
-            pending.push_back({*child, id, shown});
+        for (const auto& child : std::views::reverse(node->children()))
+            pending.push_back({child, id, shown});
     }
     json.EndArray();
 }

@@ -29,7 +29,8 @@ std::string toText(JNIEnv* env, jstring text)
     for (size_t i = 0; i < units.size(); ++i) {
         const char32_t unit = units[i];
         if (isSurrogate(unit, HighSurrogate) && i + 1 < units.size() && isSurrogate(units[i + 1], LowSurrogate))
-            characters += FirstAstral + ((unit & SurrogateBits) << 10 | (units[++i] & SurrogateBits));
+            characters +=
+                static_cast<char32_t>(FirstAstral + ((unit & SurrogateBits) << 10 | (units[++i] & SurrogateBits)));
         else
             characters += isSurrogate(unit, HighSurrogate) || isSurrogate(unit, LowSurrogate) ? Replacement : unit;
     }

@@ -88,7 +88,7 @@ void Robot::switchMode(int mode)
     const bool changed = std::exchange(mode_, mode) != mode;
     if (changed)
         body_.trace.push_back(joined("mode ", mode));
-    if (mode == ProgramMode || (changed && !(mode == IdleMode && runsOffline())))
+    if (mode == ProgramMode || (changed && (mode != IdleMode || !runsOffline())))
         runner_.stop();
     if (mode == ProgramMode)
         runner_.beginDownload();
@@ -124,8 +124,11 @@ void Robot::steer(const Packet& packet)
 
 void Robot::advance(double seconds)
 {
-    for (sinceTick_ += seconds; sinceTick_ >= TickSeconds; sinceTick_ -= TickSeconds)
+    sinceTick_ += seconds;
+    while (sinceTick_ >= TickSeconds) {
         tick();
+        sinceTick_ -= TickSeconds;
+    }
 }
 
 void Robot::tick()

@@ -34,8 +34,8 @@ constexpr int ServoControl = 1;
 constexpr int ServoLimit = 160;
 
 struct Item {
-    int type;
-    int index;
+    int type = 0;
+    int index = 0;
     double lowest = 0;
     double highest = 0;
     bool whole = true;
@@ -77,8 +77,9 @@ std::vector<int> AttachedSensor::items() const
 
 std::array<int, 3> AttachedSensor::reportOf(int item, double time) const
 {
-    if (type == Colour && item == MixedColourItem) {
-        const auto [red, green, blue] = *readValues(item, time);
+    // A colour sensor reads its three channels together; other sensors report one item at a time.
+    if (const auto channels = type == Colour ? readValues(item, time) : std::nullopt) {
+        const auto& [red, green, blue] = *channels;
         return {red.integerPart(), green.integerPart(), blue.integerPart()};
     }
     const Number value = read(item, time);

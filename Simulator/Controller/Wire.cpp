@@ -13,7 +13,7 @@ constexpr size_t CheckAt = 18;
 
 uint8_t checkByteOf(const Packet& packet)
 {
-    return std::accumulate(packet.begin(), packet.begin() + CheckAt, uint8_t(0), std::bit_xor<uint8_t>());
+    return std::accumulate(packet.begin(), packet.begin() + CheckAt, uint8_t(0), std::bit_xor<>());
 }
 
 } // namespace

@@ -28,7 +28,7 @@ constexpr std::array<Syntax, 6> Faults{{
 
 std::optional<Fault> parseFault(std::span<const std::string> words)
 {
-    const auto syntax = words.empty() ? Faults.end() : std::ranges::find(Faults, words.front(), &Syntax::word);
+    const auto* const syntax = words.empty() ? Faults.end() : std::ranges::find(Faults, words.front(), &Syntax::word);
     if (syntax == Faults.end())
         return std::nullopt;
     const size_t required = syntax->most > 0 ? 2 : 1;
@@ -39,7 +39,9 @@ std::optional<Fault> parseFault(std::span<const std::string> words)
     if (syntax->most > 0) {
         const char* end = words[1].data() + words[1].size();
         const auto [stop, error] = std::from_chars(words[1].data(), end, fault.amount);
-        if (error != std::errc() || stop != end || !(fault.amount >= syntax->least && fault.amount <= syntax->most))
+        // Written so that a NaN is in no range.
+        const bool inRange = fault.amount >= syntax->least && fault.amount <= syntax->most;
+        if (error != std::errc() || stop != end || !inRange)
             return std::nullopt;
     }
     return fault;

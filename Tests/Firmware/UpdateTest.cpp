@@ -28,7 +28,7 @@ protected:
     static bool shows(const std::string& key) { return find("key:" + key); }
     static std::string served(const std::string& file)
     {
-        return files::read(files::resourceFolder() + "../tumbix-server/upload/firmware/" + file).value();
+        return files::read(files::resourceFolder() + "../tumbix-server/upload/firmware/" + file).value_or("");
     }
     std::map<int, std::string>& received() { return host().robot()->firmware().files; }
 

@@ -7,6 +7,7 @@ namespace tumbix {
 namespace {
 
 using testing::ElementsAre;
+using testing::Optional;
 using PhoneUnzip = ServerTest;
 
 TEST_F(PhoneUnzip, OnlyAWholeArchiveBringsItsThumbnail)
@@ -16,13 +17,13 @@ TEST_F(PhoneUnzip, OnlyAWholeArchiveBringsItsThumbnail)
     writeZip(zip, {{"thumbnail.png", "first in the archive"}, {"../001.png", ""}});
     unzipInBackground(zip, pages);
     settle();
-    EXPECT_THAT(*files::list(pages), ElementsAre());
+    EXPECT_THAT(files::list(pages), Optional(ElementsAre()));
 
     writeZip(zip, {{"thumbnail.png", "first in the archive"}, {"001.png", ""}, {"x/y", ""}});
     unzipInBackground(zip, pages);
     unzipInBackground(zip, pages);
     settle();
-    EXPECT_THAT(*files::list(pages), ElementsAre("001.png", "thumbnail.png", "x"));
+    EXPECT_THAT(files::list(pages), Optional(ElementsAre("001.png", "thumbnail.png", "x")));
 }
 
 } // namespace

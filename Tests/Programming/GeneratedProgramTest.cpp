@@ -43,7 +43,10 @@ private:
     /// result.
     Meaning assignment(Chain& blocks)
     {
-        const int target = below(4), source = below(4), number = 2 + below(9), times = below(3) == 0;
+        const int target = below(4);
+        const int source = below(4);
+        const int number = 2 + below(9);
+        const int times = below(3) == 0;
         const auto add = [&](int from, const char* symbol, int operand) {
             blocks.push_back({"AssignmentE", formatText(R"("defaultMap":{"AssVar3":"%c","AssS":"%s","AssVar2":"%d"},)"
                                                         R"("changeMap":{%s})",
@@ -60,7 +63,9 @@ private:
     Meaning branch(Chain& blocks, int depth)
     {
         constexpr const char* Relations[] = {"<", "<=", ">", ">=", "==", "!="};
-        const int left = below(4), right = below(4), relation = below(6);
+        const int left = below(4);
+        const int right = below(4);
+        const int relation = below(6);
         Block block{below(2) ? "ConditionE1" : "ConditionE2",
                     formatText(R"("changeC":{"typeName":"ConContainE","defaultMap":{"variable1":"%c","equal":"%s"},)"
                                R"("changeMap":{%s}})",
@@ -69,7 +74,8 @@ private:
         const Meaning otherwise = block.type == "ConditionE1" ? chain(block.second, depth - 1, below(3)) : Meaning();
         blocks.push_back(std::move(block));
         return [=](Variables& v) {
-            const int a = v[left], b = v[right];
+            const int a = v[left];
+            const int b = v[right];
             const bool holds = std::array{a<b, a <= b, a> b, a >= b, a == b, a != b}[relation];
             return holds ? then(v) : !otherwise || otherwise(v);
         };

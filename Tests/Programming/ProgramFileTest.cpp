@@ -31,7 +31,10 @@ struct ProgramFiles : EditorTest {
     {
         play({"expect key:" + key, std::string("tap tag:") + tag, "wait 0.1"});
     }
-    static std::vector<std::string> saved() { return files::list(programFolder()).value(); }
+    static std::vector<std::string> saved()
+    {
+        return files::list(programFolder()).value_or(std::vector<std::string>());
+    }
 };
 
 TEST_F(ProgramFiles, AreWrittenInTheirFixedOrderAndReopenToTheSameBytes)

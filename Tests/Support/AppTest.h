@@ -8,9 +8,11 @@ namespace tumbix {
 
 /// The whole app under the driver, in this process and on a fresh data folder. It starts on its splash.
 class AppTest : public testing::Test {
+public:
+    ~AppTest() override;
+
 protected:
     explicit AppTest(Options options = {});
-    ~AppTest() override;
 
     /// The test plays the controller, with `link up` and `receive`.
     static Options manualController() { return {.simulatedController = false}; }

@@ -13,7 +13,7 @@ namespace tumbix {
 
 /// No app: an empty writable folder, and a local server on a content folder that the test fills.
 class ServerTest : public testing::Test {
-protected:
+public:
     ServerTest() { files::setFolders(root_, folder); }
     ~ServerTest() override
     {
@@ -22,6 +22,7 @@ protected:
         files::remove(root_);
     }
 
+protected:
     /// Puts a file into the content folder and returns its address.
     std::string serve(const std::string& path, std::string_view content) const
     {

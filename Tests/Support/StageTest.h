@@ -7,12 +7,13 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace tumbix {
 
 /// No app: an empty scene on the stage, the built resources, and an empty writable folder.
 class StageTest : public testing::Test {
-protected:
+public:
     StageTest()
     {
         EXPECT_TRUE(mkdtemp(folder_.data()));
@@ -29,6 +30,7 @@ protected:
         files::remove(folder_);
     }
 
+protected:
     static Scene& scene() { return *stage().scene(); }
     static void frames(int count)
     {

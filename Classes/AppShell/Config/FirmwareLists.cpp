@@ -10,6 +10,7 @@
 #include "Services/Files.h"
 
 #include <algorithm>
+#include <map>
 
 namespace tumbix {
 namespace {

@@ -3,6 +3,8 @@
 #include "AppShell/Config/JoystickData.h"
 #include "AppShell/Config/Records.h"
 
+#include <utility>
+
 namespace tumbix {
 
 enum DriveMode : int { SelfBalancing = 0, FreeControl = 1 };

@@ -8,13 +8,10 @@ namespace tumbix {
 /// The start or end of a section of `count` frames. The first four values say what the section holds.
 class ZUSectionCommand : public ZUCommand {
 public:
-    ZUSectionCommand(uint8_t edge, int group, int target, int section, int version, int count)
-        : ZUCommand({1, 3, edge}), GroupType_(group)
+    ZUSectionCommand(uint8_t edge, int group, int target, int section, int version, int count) : ZUCommand({1, 3, edge})
     {
         put(4, {group, target, section, version, count >> 24, count >> 16, count >> 8, count});
     }
-
-    PROPERTY(int, GroupType);
 };
 
 struct ZUStartDataCommand : ZUSectionCommand {

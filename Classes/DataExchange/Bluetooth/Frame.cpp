@@ -44,7 +44,7 @@ std::optional<Frame> FrameAssembler::add(const Frame& chunk)
 
     constexpr std::array Seam{FrameEnd, FrameStart};
     const auto seam = std::ranges::find_end(chunk, Seam);
-    const auto nextStart = seam.empty() ? chunk.end() : seam.begin() + 1;
+    const auto* const nextStart = seam.empty() ? chunk.end() : seam.begin() + 1;
     std::vector<uint8_t> joined = std::exchange(partial_, {nextStart, chunk.end()});
     joined.insert(joined.end(), chunk.begin(), nextStart);
 

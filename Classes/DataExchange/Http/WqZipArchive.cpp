@@ -31,14 +31,13 @@ bool WqZipArchive::unzipFileToAndOverWrite(const std::string& destination, bool 
         return false;
     bool complete = true;
     int step = unzGoToFirstFile(archive_.get());
-    do {
+    for (; step == UNZ_OK; step = unzGoToNextFile(archive_.get())) {
         const int opened = password_.empty() ? unzOpenCurrentFile(archive_.get())
                                              : unzOpenCurrentFilePassword(archive_.get(), password_.c_str());
         if (opened != UNZ_OK)
             return false;
         complete = extractEntry(destination.ends_with('/') ? destination : destination + "/") && complete;
-        step = unzGoToNextFile(archive_.get());
-    } while (step == UNZ_OK);
+    }
     return complete && step == UNZ_END_OF_LIST_OF_FILE;
 }
 

@@ -63,8 +63,8 @@ public:
     static void refreshNodeSize(Node* button, Node* label);
 
     /// The entry with this key or, for a decoration, this node name. It must be in the block's table.
-    ElementNode& entry(std::string_view key);
-    const ElementNode& entry(std::string_view key) const { return const_cast<ElementBase*>(this)->entry(key); }
+    ElementNode& entry(std::string_view key) { return vecElementNode_[entryIndex(key)]; }
+    const ElementNode& entry(std::string_view key) const { return vecElementNode_[entryIndex(key)]; }
     const std::string& value(std::string_view key) const { return entry(key).data->dataValue; }
     void setValue(std::string_view key, std::string text) { entry(key).data->dataValue = std::move(text); }
     const Inputs& getMapDefaulNode() const { return mapDefaulNode_; }
@@ -180,6 +180,8 @@ protected:
     void setJumps(Jumps jumps) { jumps_ = jumps; }
 
 private:
+    size_t entryIndex(std::string_view key) const;
+
     static Ref<ElementBase> create(std::string_view type, JsonView object);
     /// What needs the finished object: the partner and the touch listener.
     void init();

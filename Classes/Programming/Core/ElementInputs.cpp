@@ -88,11 +88,12 @@ void ElementBase::addEntry(RowEntry& line, Node& layout, InputMap map)
     }
 }
 
-ElementNode& ElementBase::entry(std::string_view key)
+size_t ElementBase::entryIndex(std::string_view key) const
 {
-    for (ElementNode& each : vecElementNode_) {
+    for (size_t index = 0; index < vecElementNode_.size(); ++index) {
+        const ElementNode& each = vecElementNode_[index];
         if ((each.data ? each.nodeKey : each.nodeWidget->name()) == key)
-            return each;
+            return index;
     }
     throw std::logic_error(formatText("%s has no entry %s", elementType_, key));
 }
@@ -134,8 +135,11 @@ void ElementBase::refreshData()
 
 void ElementBase::refreshInput(ElementNode& input)
 {
+    // A decoration has no data, and nothing to refresh.
+    if (!input.data)
+        return;
     const auto& children = input.nodeWidget->children();
-    auto* label = input.data && !children.empty() ? dynamic_cast<Label*>(children.front().get()) : nullptr;
+    auto* label = children.empty() ? nullptr : dynamic_cast<Label*>(children.front().get());
     if (input.kind == EntryKind::Switch) {
         refreshSwitch(input);
     } else if (label && input.kind == EntryKind::Device) {

@@ -28,8 +28,8 @@ constexpr int FirstPercussion = 35;
 constexpr int LastPercussion = 81;
 
 struct Quantity {
-    const char* keyName;
-    const char* range;
+    const char* keyName = nullptr;
+    const char* range = nullptr;
     bool written = false;
 };
 
@@ -45,9 +45,9 @@ ChoiceMap functions(std::initializer_list<Quantity> quantities)
 }
 
 struct Reading {
-    SensorType type;
-    const char* keyName;
-    const char* range;
+    SensorType type{};
+    const char* keyName = nullptr;
+    const char* range = nullptr;
     const char* suffix = "";
     const char* unitKey = nullptr;
 };

@@ -42,7 +42,7 @@ struct ProgrammingStatement::Field {
 
 void ProgrammingStatement::add(std::initializer_list<Field> fields, Jumps jumps)
 {
-    auto next = statements_.emplace_back().begin();
+    auto* next = statements_.emplace_back().begin();
     for (const Field& field : fields)
         next = std::copy_n(field.bytes.begin(), field.size, next);
     addEndByte(jumps);

@@ -32,13 +32,13 @@ void pushBackMember(Value& groups, JsonAllocator& allocator, ElementBase& head)
     const std::vector<ElementBase*> blocks = ElementTree::inOrder(head);
     for (size_t i = 0; i < blocks.size(); ++i)
         blocks[i]->setCurIndex(static_cast<int>(i));
-    Value objects(rapidjson::kArrayType);
+    Value elements(rapidjson::kArrayType);
     for (const ElementBase* block : blocks)
-        objects.PushBack(block->getRapidjson(allocator), allocator);
+        elements.PushBack(block->getRapidjson(allocator), allocator);
 
     Value group(rapidjson::kObjectType);
     addPoint(group, PosKey, head.position(), allocator);
-    GlobalFunction::addMemberToObject(group, ElementKey, objects, allocator);
+    GlobalFunction::addMemberToObject(group, ElementKey, elements, allocator);
     groups.PushBack(group, allocator);
 }
 

@@ -145,7 +145,7 @@ ProgramFile readFile(JsonView root, bool (*isBlockType)(std::string_view))
 
 } // namespace
 
-std::optional<ProgramFile> ProgramFile::check(JsonView root, bool (*isBlockType)(std::string_view))
+std::optional<ProgramFile> ProgramFile::check(const JsonView& root, bool (*isBlockType)(std::string_view))
 {
     try {
         return readFile(root, isBlockType);

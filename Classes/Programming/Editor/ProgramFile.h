@@ -33,7 +33,7 @@ struct ProgramFile {
     std::vector<Group> groups;
 
     /// None, with the reason in the log, for a file that cannot be opened safely.
-    static std::optional<ProgramFile> check(JsonView root, bool (*isBlockType)(std::string_view));
+    static std::optional<ProgramFile> check(const JsonView& root, bool (*isBlockType)(std::string_view));
 };
 
 } // namespace tumbix

@@ -16,7 +16,7 @@ constexpr float ReturnSeconds = 0.08F;
 constexpr int DirectionCount = 8;
 
 struct Light {
-    RockerDirection side;
+    RockerDirection side{};
     Point outward;
 };
 

@@ -60,7 +60,7 @@ void Interpreter::driveMotor(size_t port, const Statement& statement)
     const int hundredthsEach = statement[Unit] == Tenths ? 10 : 100;
     const Number amount =
         Number::fromHundredths(flags & AmountIsVariable ? std::abs(variables_[statement[Amount + 1]].hundredths())
-                                                        : statement.word(Amount) * hundredthsEach);
+                                                        : int64_t{statement.word(Amount)} * hundredthsEach);
     const auto order = motorName(port) + " at " + std::to_string(speed) + " for " + amount.text();
     switch (statement[Unit]) {
     case Tenths: motor.runFor(speed, amount.hundredths() * 10); return machine_.trace(order + " s");
@@ -96,7 +96,10 @@ void Interpreter::useTimer(const Statement& statement)
 {
     // Hundredths of a microsecond, a millisecond and a second in ten milliseconds.
     constexpr std::array<int64_t, 3> UnitScales{1'000'000, 1'000, 1};
-    const uint8_t timer = statement[1], action = statement[2], target = statement[3], unit = statement[4];
+    const uint8_t timer = statement[1];
+    const uint8_t action = statement[2];
+    const uint8_t target = statement[3];
+    const uint8_t unit = statement[4];
     if (timer >= timerStarts_.size())
         throw BadStatement("timer", timer);
     if (unit >= UnitScales.size())

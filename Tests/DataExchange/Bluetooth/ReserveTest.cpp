@@ -28,7 +28,7 @@ TEST_F(LinkReserve, CommandsRecordsAndFilesHaveTheirBytes)
                                 "050000 010203 00000000 0405060708090A"));
 
     files::createFolder(files::writableFolder() + "image");
-    files::writeAtomically(files::writableFolder() + "image/file", std::string(30, '\x11') + "\x22");
+    files::writeAtomically(files::writableFolder() + "image/file", std::string(30, '\x11') + '"');
     std::vector<std::string> frames;
     for (const ZUCommand& command : ZUFileCommand("file").toVectorCommands(1, 2, 3, 4, 3))
         frames.push_back(bytesAsText(command.getMESSY(), "%02X"));

@@ -58,6 +58,7 @@ TEST_F(SensorRegistry, ARecordHoldsTheAnnouncementAndTheLatestReadingOfEachItem)
     const Sensor& laser = *sensors.getSensorData(12);
     EXPECT_EQ(laser.typeSerial + " " + laser.version, "81a1b2c3d4e5 2.3.1");
     std::vector<std::array<int, 4>> items;
+    items.reserve(laser.readings.size());
     for (const SensorStatus& item : laser.readings)
         items.push_back({item.itemIndex, item.valueByte0, item.valueByte1, item.valueByte2});
     EXPECT_THAT(items, ElementsAre(std::array{2, 255, 3, 50}, std::array{1, 0, 2, 0}));

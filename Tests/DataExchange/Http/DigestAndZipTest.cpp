@@ -9,6 +9,7 @@ namespace tumbix {
 namespace {
 
 using testing::ElementsAre;
+using testing::Optional;
 
 TEST(Md5, GivesTheDigestsOfTheRfc)
 {
@@ -47,7 +48,7 @@ TEST_F(ZipArchive, ReplacesFilesAndMakesFoldersUnderTheUsualMask)
     EXPECT_TRUE(unpack());
     umask(before);
 
-    EXPECT_THAT(*files::list(out), ElementsAre("a.txt", "empty", "sub"));
+    EXPECT_THAT(files::list(out), Optional(ElementsAre("a.txt", "empty", "sub")));
     EXPECT_EQ(files::read(out + "a.txt"), "new");
     EXPECT_EQ(files::read(out + "sub/deep/b"), std::string(10'000, 'b'));
     EXPECT_EQ(std::filesystem::status(out).permissions(), std::filesystem::perms(0755));
@@ -69,7 +70,7 @@ TEST_F(ZipArchive, FailsOnAnythingNotWrittenWhole)
     EXPECT_FALSE(WqZipArchive().unzipFileToAndOverWrite(out));
 
     writeZip(zip, {{"damaged", "payload"}});
-    std::string bytes = *files::read(zip);
+    std::string bytes = files::read(zip).value_or("");
     bytes[bytes.find("payload")] = 'P';
     files::writeAtomically(zip, bytes);
     EXPECT_FALSE(unpack());

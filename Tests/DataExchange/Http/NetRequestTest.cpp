@@ -28,7 +28,7 @@ constexpr char Catalogue[] = R"({
   "descriptions": {"1": {"version": "1.10.0", "down_address": "/upload/a/b/c/desc.zip"}}})";
 
 class ServerClient : public ServerTest {
-protected:
+public:
     ServerClient()
     {
         serve("catalogue.json", Catalogue);
@@ -42,6 +42,7 @@ protected:
     }
     ~ServerClient() override { captureLog({}); }
 
+protected:
     static NetRequest& client() { return *NetRequest::getInstance(); }
 
     /// The forms posted since the last call, with "*" for a well-formed time and signature.
@@ -143,7 +144,7 @@ TEST_F(ServerClient, CataloguesKeepOnlySoundEntries)
     EXPECT_EQ(NetRequest::getSerVionForType("120"), "1.2.0");
     EXPECT_EQ(NetRequest::getSerVionForType("1"), "");
     EXPECT_EQ(Settings::getInstance()->getInt("manual_12_netWork"), 0);
-    EXPECT_THAT(*files::list(folder + "BuildManual_Tumbix"), ElementsAre("buildManual.json", "manual_12.png"));
+    EXPECT_THAT(files::list(folder + "BuildManual_Tumbix"), Optional(ElementsAre("buildManual.json", "manual_12.png")));
 }
 
 TEST_F(ServerClient, BadAnswersSpareTheCachesAndPictures)

@@ -3,6 +3,8 @@
 #include "Services/Settings.h"
 #include "Support/StageTest.h"
 
+#include <filesystem>
+
 namespace tumbix {
 namespace {
 

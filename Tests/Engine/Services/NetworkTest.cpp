@@ -9,6 +9,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::Optional;
 using Kind = sim::Fault::Kind;
 
 class Transfers : public ServerTest {
@@ -92,7 +93,7 @@ TEST_F(Transfers, ADownloadAppearsWholeAndMayEndItsDownloader)
     settle();
     EXPECT_EQ(downloader, nullptr);
     EXPECT_EQ(sum, std::ssize(bytes));
-    EXPECT_THAT(*files::list(folder), ElementsAre("a"));
+    EXPECT_THAT(files::list(folder), Optional(ElementsAre("a")));
     EXPECT_TRUE(files::read(folder + "a") == bytes);
 }
 
@@ -110,7 +111,7 @@ TEST_F(Transfers, AFailedDownloadKeepsTheOldFileAndLeavesNoOther)
     downloader.createDownloadFileTask(url, folder + "no folder/b", "b");
     settle();
     EXPECT_THAT(heard, ElementsAre("lost a", "lost a", "lost a", "lost a", "lost b"));
-    EXPECT_THAT(*files::list(folder), ElementsAre("a"));
+    EXPECT_THAT(files::list(folder), Optional(ElementsAre("a")));
     EXPECT_EQ(files::read(folder + "a"), "old");
 }
 
@@ -121,7 +122,7 @@ TEST_F(Transfers, ACancelledDownloadMakesWayForAnotherIntoTheSameFile)
     watch(*downloader);
     downloader->createDownloadFileTask(url, folder + "a", "first");
     awaitRequest();
-    EXPECT_THAT(*files::list(folder), ElementsAre("a.tmp"));
+    EXPECT_THAT(files::list(folder), Optional(ElementsAre("a.tmp")));
 
     watch(downloader.emplace());
     downloader->createDownloadFileTask(serve("upload/b", "second"), folder + "a", "second");

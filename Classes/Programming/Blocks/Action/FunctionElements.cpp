@@ -9,9 +9,9 @@ constexpr int ArcTangent = 2;
 
 /// The keys of a block's inputs.
 struct Keys {
-    const char* target;
-    const char* function;
-    const char* first;
+    const char* target = nullptr;
+    const char* function = nullptr;
+    const char* first = nullptr;
     const char* second = nullptr;
 };
 
