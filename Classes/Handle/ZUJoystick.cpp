@@ -78,10 +78,10 @@ void ZUJoystick::showSide(bool positive)
 {
     if (horizontal) {
         highlight_->setRotation(positive ? 0 : 180);
-        TurningState_ = positive ? TurningRight : TurningLeft;
+        turningState_ = positive ? TurningRight : TurningLeft;
     } else {
         highlight_->setRotation(positive ? 0 : -180);
-        ForwardState_ = positive ? MovingForward : MovingBack;
+        forwardState_ = positive ? MovingForward : MovingBack;
     }
 }
 
@@ -91,8 +91,8 @@ void ZUJoystick::touchEnded()
         return;
     touchCancelled();
     knob_->setOpacity(RestingOpacity);
-    ForwardState_ = NotMoving;
-    TurningState_ = NotTurning;
+    forwardState_ = NotMoving;
+    turningState_ = NotTurning;
 }
 
 void ZUJoystick::touchCancelled()

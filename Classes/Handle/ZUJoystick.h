@@ -1,6 +1,5 @@
 #pragma once
 
-#include "AppShell/Property.h"
 #include "Scene/Sprite.h"
 
 namespace tumbix {
@@ -42,8 +41,10 @@ public:
     /// Turns left and right, instead of driving up and down.
     bool steering = false;
 
-    PROPERTY(moveForwardSound, ForwardState) = NotMoving;
-    PROPERTY(TurningSound, TurningState) = NotTurning;
+    moveForwardSound getForwardState() const { return forwardState_; }
+    void setForwardState(moveForwardSound value) { forwardState_ = value; }
+    TurningSound getTurningState() const { return turningState_; }
+    void setTurningState(TurningSound value) { turningState_ = value; }
 
 private:
     void showSide(bool positive);
@@ -52,6 +53,9 @@ private:
     Sprite* knob_ = nullptr;
     Sprite* highlight_ = nullptr;
     bool accepted_ = false;
+
+    moveForwardSound forwardState_ = NotMoving;
+    TurningSound turningState_ = NotTurning;
 };
 
 } // namespace tumbix

@@ -102,15 +102,15 @@ void SensorPhysical::initIDClick()
     GlobalFunction::setBtnTitleScaleByWidth(button, tr("LookupSensor"), 20);
     button->onClick([this] {
         // The dialog can outlive the card.
-        const auto identify = [id = RegisterID_] { blueService().QueryCallfunc(id); };
+        const auto identify = [id = registerID_] { blueService().QueryCallfunc(id); };
         stage().scene()->addChild(PopMenu::notice("Please observe the sensor", identify), DialogZ);
     });
 }
 
 void SensorPhysical::initData(const Sensor& sensor)
 {
-    SensorType_ = sensor.type;
-    RegisterID_ = sensor.registerId;
+    sensorType_ = sensor.type;
+    registerID_ = sensor.registerId;
     require<Sprite>("sp_icon")->setPicture(skinPath(kindOf(sensor.type).picture));
     GlobalFunction::setTextScaleByBgWidth(require<Label>("txt_name"), sensor.sensorName, 80);
     require<Label>("txt_version")->setText(formatText("%s:%s", tr("sensor_version"), sensor.version));
@@ -124,13 +124,13 @@ void SensorPhysical::initData(const Sensor& sensor)
 
 void SensorPhysical::openView() const
 {
-    const Kind kind = kindOf(SensorType_);
+    const Kind kind = kindOf(sensorType_);
     if (!kind.view)
         return;
     auto* view = stage().scene()->addChild(kind.view());
-    view->initData(*SensorTool::getInstance()->getSensorData(RegisterID_));
+    view->initData(*SensorTool::getInstance()->getSensorData(registerID_));
     view->addChild(make<LayerMask>(), -1);
-    view->setName(formatText("%s%d", SensorShowLayerPrefix, RegisterID_));
+    view->setName(formatText("%s%d", SensorShowLayerPrefix, registerID_));
     view->setTag(SensorTool::LiveViewTag);
 }
 
@@ -142,7 +142,7 @@ SensorVirtual::SensorVirtual()
 
 void SensorVirtual::initData(int type)
 {
-    SensorType_ = type;
+    sensorType_ = type;
     setFitted(require<Label>("txt_value"), SensorTool::getInstance()->getSensorValue(type), 0.4F);
     setFitted(require<Label>("txt_name"), SensorTool::getSensorNameByType(type, ""), 0.1F);
     require<Sprite>("sp_icon_0")->setPicture(skinPath(phonePicture(type)));
@@ -151,7 +151,7 @@ void SensorVirtual::initData(int type)
 
 void SensorVirtual::updateValue()
 {
-    require<Label>("txt_value")->setText(SensorTool::getInstance()->getSensorValue(SensorType_));
+    require<Label>("txt_value")->setText(SensorTool::getInstance()->getSensorValue(sensorType_));
 }
 
 } // namespace tumbix

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "AppShell/Property.h"
 #include "DataExchange/Bluetooth/Sensor.h"
 #include "Scene/Node.h"
 
@@ -12,13 +11,18 @@ public:
     SensorPhysical();
     void initData(const Sensor& sensor);
 
-    PROPERTY(int, SensorType) = 0;
-    PROPERTY(int, RegisterID) = 0;
+    int getSensorType() const { return sensorType_; }
+    void setSensorType(int value) { sensorType_ = value; }
+    int getRegisterID() const { return registerID_; }
+    void setRegisterID(int value) { registerID_ = value; }
 
 private:
     void initClick();
     void initIDClick();
     void openView() const;
+
+    int sensorType_ = 0;
+    int registerID_ = 0;
 };
 
 /// The card of one of the phone's own sensors, with its present value.
@@ -28,7 +32,11 @@ public:
     void initData(int type);
     void updateValue();
 
-    PROPERTY(int, SensorType) = 0;
+    int getSensorType() const { return sensorType_; }
+    void setSensorType(int value) { sensorType_ = value; }
+
+private:
+    int sensorType_ = 0;
 };
 
 } // namespace tumbix

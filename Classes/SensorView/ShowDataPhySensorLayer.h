@@ -1,6 +1,5 @@
 #pragma once
 
-#include "AppShell/Property.h"
 #include "DataExchange/Bluetooth/Sensor.h"
 #include "Scene/Label.h"
 #include "Scene/Layer.h"
@@ -14,7 +13,8 @@ public:
     void initData(const Sensor& sensor);
     virtual void initTx(const Sensor& sensor) = 0;
 
-    PROPERTY(int, RegisterId) = 0;
+    int getRegisterId() const { return registerId_; }
+    void setRegisterId(int value) { registerId_ = value; }
 
 protected:
     /// `layoutName` is a file of "Scene/sensorScene/".
@@ -30,6 +30,8 @@ private:
     void initClick();
 
     Node* layout_ = nullptr;
+
+    int registerId_ = 0;
 };
 
 } // namespace tumbix

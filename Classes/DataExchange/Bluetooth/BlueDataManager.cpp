@@ -33,11 +33,11 @@ BlueDataManager::BlueDataManager()
 void BlueDataManager::ManagerresetVariable()
 {
     clearTransfer();
-    FireQueryResult_ = -1;
-    RegisterSecuss_ = true;
-    UpdateAllStateType_ = NotUpdating;
-    FirmwareStruct_.clear();
-    FirmwareStructVersion_.clear();
+    fireQueryResult_ = -1;
+    registerSecuss_ = true;
+    updateAllStateType_ = NotUpdating;
+    firmwareStruct_.clear();
+    firmwareStructVersion_.clear();
     config().setSensorMaxNum(0);
 }
 
@@ -73,7 +73,7 @@ void BlueDataManager::replyDataCheck(const Frame& frame)
     default: break;
     }
 
-    switch (SendType_) {
+    switch (sendType_) {
     case SendProgram: cardUpdateCallFun(frame, type); break;
     case SendSingle: singleMessageCallFun(type); break;
     case SendTransfer: transferCallFun(frame, type); break;
@@ -84,15 +84,15 @@ void BlueDataManager::onSystemResult(const Frame& frame)
 {
     const uint8_t result = frame[4];
     const uint8_t detail = frame[7];
-    GUJIANGENGXIN_ = false;
+    gujiangengxin_ = false;
     printMessage("ccapp(system)", frame, true);
     blueService().setFirmwareRusult(result);
     raiseEvent("errorMessgae", frame);
 
-    if (result != ResultSuccess && SendType_ == SendTransfer)
+    if (result != ResultSuccess && sendType_ == SendTransfer)
         clearTransfer();
     if (detail == DetailRegistration && (result == ResultSuccess || result == ResultDataError))
-        RegisterSecuss_ = result == ResultSuccess;
+        registerSecuss_ = result == ResultSuccess;
     else if (result == ResultSuccess && detail != DetailSensorUpdate)
         queryNextFile();
 }
@@ -119,15 +119,15 @@ void BlueDataManager::onModeReport(const Frame& frame)
 
 void BlueDataManager::onVersions(const Frame& frame)
 {
-    VersionFirmStr_ = VersionFirmStrCC_ = unpackVersion(frame[6], frame[7]);
-    VersionFirmStrVoice_ = unpackVersion(frame[10], frame[11]);
-    VersionFirmStrBalance_ = unpackVersion(frame[14], frame[15]);
+    versionFirmStr_ = versionFirmStrCC_ = unpackVersion(frame[6], frame[7]);
+    versionFirmStrVoice_ = unpackVersion(frame[10], frame[11]);
+    versionFirmStrBalance_ = unpackVersion(frame[14], frame[15]);
 }
 
 void BlueDataManager::onSoundVersion(const Frame& frame)
 {
-    VersionSoundStr_ = unpackVersion(frame[6], frame[7]);
-    logDebug("m_versionSoundStr1->%s", VersionSoundStr_);
+    versionSoundStr_ = unpackVersion(frame[6], frame[7]);
+    logDebug("m_versionSoundStr1->%s", versionSoundStr_);
     Settings::getInstance()->setString("versionNum", "");
     Settings::getInstance()->setString("soundVersion", "");
     config().setFirmwarePopMenu(false);
@@ -161,10 +161,10 @@ void BlueDataManager::onBattery(const Frame& frame)
     raiseEvent("chargingModeEvent");
     const bool isShort = frame[8] >= LeastShortReading;
     const int reading = isShort ? frame[8] : frame[8] << 8 | frame[9];
-    VoltageRatio_ = isShort ? 30 : 3000;
-    if (std::abs(Voltage_ - reading) >= 2) {
-        Voltage_ = reading;
-        IsAccordingVoltage_ = true;
+    voltageRatio_ = isShort ? 30 : 3000;
+    if (std::abs(voltage_ - reading) >= 2) {
+        voltage_ = reading;
+        isAccordingVoltage_ = true;
     }
 }
 

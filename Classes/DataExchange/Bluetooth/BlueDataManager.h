@@ -7,6 +7,8 @@
 #include "DataExchange/Bluetooth/Transfer.h"
 #include "DataExchange/Bluetooth/ZUCommand.h"
 
+#include <utility>
+
 namespace tumbix {
 
 /// The handling that answers the controller's frames.
@@ -78,40 +80,68 @@ public:
     std::deque<Frame> PieceCommands;
     std::string FileData;
 
-    PROPERTY(messageSendType, SendType) = SendSingle;
+    messageSendType getSendType() const { return sendType_; }
+    void setSendType(messageSendType value) { sendType_ = value; }
 
     // The battery: the raw reading, what it is divided by to give volts, and whether there has been one.
-    PROPERTY(int, Voltage) = 0;
-    PROPERTY(double, VoltageRatio) = 0;
-    PROPERTY(bool, IsAccordingVoltage) = false;
-    PROPERTY(voltageDisplayType, voltageType) = VoltageRising;
-    PROPERTY(int, Prevoltage) = 0;
+    int getVoltage() const { return voltage_; }
+    void setVoltage(int value) { voltage_ = value; }
+    double getVoltageRatio() const { return voltageRatio_; }
+    void setVoltageRatio(double value) { voltageRatio_ = value; }
+    bool getIsAccordingVoltage() const { return isAccordingVoltage_; }
+    void setIsAccordingVoltage(bool value) { isAccordingVoltage_ = value; }
+    voltageDisplayType getvoltageType() const { return voltageType_; }
+    void setvoltageType(voltageDisplayType value) { voltageType_ = value; }
+    int getPrevoltage() const { return prevoltage_; }
+    void setPrevoltage(int value) { prevoltage_ = value; }
 
     // Versions: the main controller's twice, the voice and balance modules', the sound library's.
-    PROPERTY(std::string, VersionFirmStr);
-    PROPERTY(std::string, VersionFirmStrCC);
-    PROPERTY(std::string, VersionFirmStrVoice);
-    PROPERTY(std::string, VersionFirmStrBalance);
-    PROPERTY(std::string, VersionSoundStr);
+    const std::string& getVersionFirmStr() const { return versionFirmStr_; }
+    void setVersionFirmStr(std::string value) { versionFirmStr_ = std::move(value); }
+    const std::string& getVersionFirmStrCC() const { return versionFirmStrCC_; }
+    void setVersionFirmStrCC(std::string value) { versionFirmStrCC_ = std::move(value); }
+    const std::string& getVersionFirmStrVoice() const { return versionFirmStrVoice_; }
+    void setVersionFirmStrVoice(std::string value) { versionFirmStrVoice_ = std::move(value); }
+    const std::string& getVersionFirmStrBalance() const { return versionFirmStrBalance_; }
+    void setVersionFirmStrBalance(std::string value) { versionFirmStrBalance_ = std::move(value); }
+    const std::string& getVersionSoundStr() const { return versionSoundStr_; }
+    void setVersionSoundStr(std::string value) { versionSoundStr_ = std::move(value); }
 
     // The state of file transfers.
-    PROPERTY(std::vector<firmWare>, FirmwareStruct);
-    PROPERTY(std::vector<firmWare>, FirmwareStructVersion);
-    PROPERTY(std::vector<TransferFrame>, FileContent);
-    PROPERTY(UpdateFirmSendType, eUpdateFirmSendType) = LongFrames;
-    PROPERTY(updateFirmStateType, UpdateAllStateType) = NotUpdating;
-    PROPERTY(int, VolueFirmware) = 0;
-    PROPERTY(int, IsNewVersion) = 0;
-    PROPERTY(int, IsSendStartData) = 0;
-    PROPERTY(int, FireQueryResult) = -1;
-    PROPERTY(int, MaxNum) = 0;
-    PROPERTY(int, ICurSersonCount) = 0;
-    PROPERTY(int, CurSensorRegisterId) = 0;
-    PROPERTY(bool, BIsStartUpdateFirming) = false;
-    PROPERTY(bool, IsPronMove) = false;
-    PROPERTY(bool, IsScroll) = false;
-    PROPERTY(bool, GUJIANGENGXIN) = false;
-    PROPERTY(bool, RegisterSecuss) = true;
+    const std::vector<firmWare>& getFirmwareStruct() const { return firmwareStruct_; }
+    void setFirmwareStruct(std::vector<firmWare> value) { firmwareStruct_ = std::move(value); }
+    const std::vector<firmWare>& getFirmwareStructVersion() const { return firmwareStructVersion_; }
+    void setFirmwareStructVersion(std::vector<firmWare> value) { firmwareStructVersion_ = std::move(value); }
+    const std::vector<TransferFrame>& getFileContent() const { return fileContent_; }
+    void setFileContent(std::vector<TransferFrame> value) { fileContent_ = std::move(value); }
+    UpdateFirmSendType geteUpdateFirmSendType() const { return eUpdateFirmSendType_; }
+    void seteUpdateFirmSendType(UpdateFirmSendType value) { eUpdateFirmSendType_ = value; }
+    updateFirmStateType getUpdateAllStateType() const { return updateAllStateType_; }
+    void setUpdateAllStateType(updateFirmStateType value) { updateAllStateType_ = value; }
+    int getVolueFirmware() const { return volueFirmware_; }
+    void setVolueFirmware(int value) { volueFirmware_ = value; }
+    int getIsNewVersion() const { return isNewVersion_; }
+    void setIsNewVersion(int value) { isNewVersion_ = value; }
+    int getIsSendStartData() const { return isSendStartData_; }
+    void setIsSendStartData(int value) { isSendStartData_ = value; }
+    int getFireQueryResult() const { return fireQueryResult_; }
+    void setFireQueryResult(int value) { fireQueryResult_ = value; }
+    int getMaxNum() const { return maxNum_; }
+    void setMaxNum(int value) { maxNum_ = value; }
+    int getICurSersonCount() const { return iCurSersonCount_; }
+    void setICurSersonCount(int value) { iCurSersonCount_ = value; }
+    int getCurSensorRegisterId() const { return curSensorRegisterId_; }
+    void setCurSensorRegisterId(int value) { curSensorRegisterId_ = value; }
+    bool getBIsStartUpdateFirming() const { return bIsStartUpdateFirming_; }
+    void setBIsStartUpdateFirming(bool value) { bIsStartUpdateFirming_ = value; }
+    bool getIsPronMove() const { return isPronMove_; }
+    void setIsPronMove(bool value) { isPronMove_ = value; }
+    bool getIsScroll() const { return isScroll_; }
+    void setIsScroll(bool value) { isScroll_ = value; }
+    bool getGUJIANGENGXIN() const { return gujiangengxin_; }
+    void setGUJIANGENGXIN(bool value) { gujiangengxin_ = value; }
+    bool getRegisterSecuss() const { return registerSecuss_; }
+    void setRegisterSecuss(bool value) { registerSecuss_ = value; }
 
 private:
     void onSystemResult(const Frame& frame);
@@ -174,6 +204,35 @@ private:
     std::deque<Frame> heldRequests_;
     Timers timers_;
     Timers transferTimers_;
+
+    messageSendType sendType_ = SendSingle;
+    int voltage_ = 0;
+    double voltageRatio_ = 0;
+    bool isAccordingVoltage_ = false;
+    voltageDisplayType voltageType_ = VoltageRising;
+    int prevoltage_ = 0;
+    std::string versionFirmStr_;
+    std::string versionFirmStrCC_;
+    std::string versionFirmStrVoice_;
+    std::string versionFirmStrBalance_;
+    std::string versionSoundStr_;
+    std::vector<firmWare> firmwareStruct_;
+    std::vector<firmWare> firmwareStructVersion_;
+    std::vector<TransferFrame> fileContent_;
+    UpdateFirmSendType eUpdateFirmSendType_ = LongFrames;
+    updateFirmStateType updateAllStateType_ = NotUpdating;
+    int volueFirmware_ = 0;
+    int isNewVersion_ = 0;
+    int isSendStartData_ = 0;
+    int fireQueryResult_ = -1;
+    int maxNum_ = 0;
+    int iCurSersonCount_ = 0;
+    int curSensorRegisterId_ = 0;
+    bool bIsStartUpdateFirming_ = false;
+    bool isPronMove_ = false;
+    bool isScroll_ = false;
+    bool gujiangengxin_ = false;
+    bool registerSecuss_ = true;
 };
 
 inline BlueDataManager& blueData()

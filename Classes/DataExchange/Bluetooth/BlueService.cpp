@@ -23,29 +23,29 @@ int directed(int value, bool reverse)
 
 void BlueService::disconnect()
 {
-    if ((!IsConnected_ && !IsShakeHands_) || IsDisConnecting_)
+    if ((!isConnected_ && !isShakeHands_) || isDisConnecting_)
         return;
-    IsDisConnecting_ = true;
-    DisconnectState_ = DisconnectByApp;
+    isDisConnecting_ = true;
+    disconnectState_ = DisconnectByApp;
     SensorTool::getInstance()->clearSensor();
     plugin.disconnect();
-    CurStatusOfBluetooth_ = BluetoothDisconnected;
+    curStatusOfBluetooth_ = BluetoothDisconnected;
 }
 
 void BlueService::bluetoothClose()
 {
     plugin.bluetoothClose();
-    IsConnected_ = false;
+    isConnected_ = false;
 }
 
 void BlueService::resetVariable()
 {
-    IsDisConnecting_ = IsConnected_ = IsShakeHands_ = CanWrite_ = CanRead_ = false;
+    isDisConnecting_ = isConnected_ = isShakeHands_ = canWrite_ = canRead_ = false;
     SensorTool::getInstance()->clearSensor();
     clearAllVecBYTE();
     assembler_.reset();
-    SwitchNum_ = FirmwareRusult_ = -1;
-    TimeoutHanglling_ = 6;
+    switchNum_ = firmwareRusult_ = -1;
+    timeoutHanglling_ = 6;
     silence_ = 0;
 
     BlueDataManager& data = blueData();
@@ -63,7 +63,7 @@ void BlueService::foundedDeviceChanged(const std::string& device)
 
 void BlueService::deviceConnected(const std::string& /*name*/, const std::string& /*address*/)
 {
-    IsConnected_ = true;
+    isConnected_ = true;
     raiseEvent("deviceConnected");
 }
 
@@ -72,11 +72,11 @@ void BlueService::didDiscoverCharacteristicsForService(int type)
     logDebug("didDiscoverCharacteristicsForService type = %d", type);
     switch (type) {
     case Services: raiseEvent("dataInterWork"); break;
-    case Reader: CanRead_ = true; break;
-    case Writer: CanWrite_ = true; break;
+    case Reader: canRead_ = true; break;
+    case Writer: canWrite_ = true; break;
     case NoReader:
     case NoWriter:
-        CanRead_ = CanWrite_ = false;
+        canRead_ = canWrite_ = false;
         disconnect();
         break;
     default: break;
@@ -89,8 +89,8 @@ void BlueService::bytesReceived(const Frame& chunk)
     if (!frame)
         return;
     silence_ = 0;
-    if (!IsShakeHands_) {
-        IsConnected_ = IsShakeHands_ = true;
+    if (!isShakeHands_) {
+        isConnected_ = isShakeHands_ = true;
         deviceShakeHandle();
     }
     if (blueData().getUpdateAllStateType() == UpdatingSensor)
@@ -100,7 +100,7 @@ void BlueService::bytesReceived(const Frame& chunk)
 
 void BlueService::deviceShakeHandle()
 {
-    DisconnectState_ = DisconnectUnasked;
+    disconnectState_ = DisconnectUnasked;
     raiseEvent("deviceShakeHandle");
 }
 
@@ -114,16 +114,16 @@ void BlueService::deviceDisconnected()
 
 void BlueService::deviceConnectedShow() const
 {
-    if (DisconnectState_ == DisconnectUnasked)
+    if (disconnectState_ == DisconnectUnasked)
         postToMainThread([] { BlueconnectScene::offer(*stage().scene(), ReconnectZ, ReconnectZ); });
 }
 
 bool BlueService::mayWrite() const
 {
     // Asking lets the phone tell the user when Bluetooth is off.
-    if (!IsConnected_)
+    if (!isConnected_)
         plugin.isBluetoothEnable();
-    return IsConnected_;
+    return isConnected_;
 }
 
 void BlueService::sendBytes(const Frame& frame)
@@ -146,9 +146,9 @@ void BlueService::sendBytes(const uint8_t* bytes, size_t count)
 
 bool BlueService::beginCommand() const
 {
-    if (IsShakeHands_)
+    if (isShakeHands_)
         blueData().setSendType(SendSingle);
-    return IsShakeHands_;
+    return isShakeHands_;
 }
 
 void BlueService::command(const ZUCommand& command)
@@ -166,7 +166,7 @@ void BlueService::volumeCallfunc(int volume)
 void BlueService::QueryCallfunc(int registerId)
 {
     // During an update the query could land between the pieces of a firmware frame and spoil it.
-    if (IsShakeHands_ && blueData().getUpdateAllStateType() == NotUpdating)
+    if (isShakeHands_ && blueData().getUpdateAllStateType() == NotUpdating)
         sendZUCommand(ZUSensorStateRequestCommand(registerId, 0, 1));
 }
 
@@ -180,20 +180,20 @@ void BlueService::moveAllStop(int a, int b)
 void BlueService::move(int a, int b, bool reverseA, bool reverseB)
 {
     if (beginCommand())
-        replacePendingMove(MoveMessage_.emplace(directed(a, reverseA), directed(b, reverseB)));
+        replacePendingMove(moveMessage_.emplace(directed(a, reverseA), directed(b, reverseB)));
 }
 
 void BlueService::moveABCD(int a, int b, int c, int d, bool reverseA, bool reverseB, bool reverseC, bool reverseD)
 {
     if (beginCommand()) {
-        replacePendingMove(MoveMessageABCD_.emplace(directed(a, reverseA), directed(b, reverseB), directed(c, reverseC),
+        replacePendingMove(moveMessageABCD_.emplace(directed(a, reverseA), directed(b, reverseB), directed(c, reverseC),
                                                     directed(d, reverseD)));
     }
 }
 
 void BlueService::replacePendingMove(const ZUCommand& move)
 {
-    IsRobotMove_ = true;
+    isRobotMove_ = true;
     if (!pending_.empty())
         pending_.pop_front();
     pending_.push_front(move);
@@ -207,8 +207,8 @@ void BlueService::singleEMMove(int port, int speed, int value)
 
 void BlueService::sendPendingCommand()
 {
-    IsRobotMove_ = false;
-    MoveMessage_.reset();
+    isRobotMove_ = false;
+    moveMessage_.reset();
     if (pending_.empty())
         return;
     const Frame frame = pending_.front().toByteArray();
@@ -220,8 +220,8 @@ void BlueService::sendPendingCommand()
 void BlueService::clearAllVecBYTE()
 {
     pending_.clear();
-    IsRobotMove_ = false;
-    MoveMessage_.reset();
+    isRobotMove_ = false;
+    moveMessage_.reset();
 }
 
 void BlueService::unzip(const std::string& archive, const std::string& folder)
@@ -250,8 +250,8 @@ void BlueService::cameraCallback(const std::string& path) const
 
 void BlueService::blueUpdate(float seconds)
 {
-    if (IsShakeHands_)
-        silence_ = silence_ + seconds >= TimeoutHanglling_ ? 0 : silence_ + seconds;
+    if (isShakeHands_)
+        silence_ = silence_ + seconds >= timeoutHanglling_ ? 0 : silence_ + seconds;
 }
 
 } // namespace tumbix

@@ -35,7 +35,7 @@ public:
     void didDiscoverCharacteristicsForService(int type);
     void bytesReceived(const Frame& chunk);
     void deviceDisconnected();
-    void deviceConnectedFailed() { IsConnected_ = CanWrite_ = CanRead_ = false; }
+    void deviceConnectedFailed() { isConnected_ = canWrite_ = canRead_ = false; }
     void deviceShakeHandle();
 
     // Written at once, while the link is up.
@@ -80,25 +80,41 @@ public:
 
     BluePlugin plugin;
 
-    PROPERTY(bool, IsConnected) = false;
-    PROPERTY(bool, IsShakeHands) = false;
-    PROPERTY(bool, CanWrite) = false;
-    PROPERTY(bool, CanRead) = false;
-    PROPERTY(bool, IsDisConnecting) = false;
-    PROPERTY(disconnectState, DisconnectState) = DisconnectByApp;
-    PROPERTY(BluetoothConnectStatus, CurStatusOfBluetooth) = BluetoothInitial;
-    PROPERTY(float, TimeoutHanglling) = 0;
+    bool getIsConnected() const { return isConnected_; }
+    void setIsConnected(bool value) { isConnected_ = value; }
+    bool getIsShakeHands() const { return isShakeHands_; }
+    void setIsShakeHands(bool value) { isShakeHands_ = value; }
+    bool getCanWrite() const { return canWrite_; }
+    void setCanWrite(bool value) { canWrite_ = value; }
+    bool getCanRead() const { return canRead_; }
+    void setCanRead(bool value) { canRead_ = value; }
+    bool getIsDisConnecting() const { return isDisConnecting_; }
+    void setIsDisConnecting(bool value) { isDisConnecting_ = value; }
+    disconnectState getDisconnectState() const { return disconnectState_; }
+    void setDisconnectState(disconnectState value) { disconnectState_ = value; }
+    BluetoothConnectStatus getCurStatusOfBluetooth() const { return curStatusOfBluetooth_; }
+    void setCurStatusOfBluetooth(BluetoothConnectStatus value) { curStatusOfBluetooth_ = value; }
+    float getTimeoutHanglling() const { return timeoutHanglling_; }
+    void setTimeoutHanglling(float value) { timeoutHanglling_ = value; }
 
-    PROPERTY(bool, IsRobotMove) = false;
-    PROPERTY(std::optional<ZURockerCommand>, MoveMessage);
-    PROPERTY(std::optional<ZURockerCommandABCD>, MoveMessageABCD);
+    bool getIsRobotMove() const { return isRobotMove_; }
+    void setIsRobotMove(bool value) { isRobotMove_ = value; }
+    const std::optional<ZURockerCommand>& getMoveMessage() const { return moveMessage_; }
+    void setMoveMessage(std::optional<ZURockerCommand> value) { moveMessage_ = value; }
+    const std::optional<ZURockerCommandABCD>& getMoveMessageABCD() const { return moveMessageABCD_; }
+    void setMoveMessageABCD(std::optional<ZURockerCommandABCD> value) { moveMessageABCD_ = value; }
 
     // The controller's last drive mode, confirmed mode, `OfflineState` and system result.
-    PROPERTY(int, StateChiose) = 0;
-    PROPERTY(int, SwitchNum) = 0;
-    PROPERTY(int, Offline) = OnlineStopped;
-    PROPERTY(int, FirmwareRusult) = 0;
-    PROPERTY(int, IsNewVersion) = 0;
+    int getStateChiose() const { return stateChiose_; }
+    void setStateChiose(int value) { stateChiose_ = value; }
+    int getSwitchNum() const { return switchNum_; }
+    void setSwitchNum(int value) { switchNum_ = value; }
+    int getOffline() const { return offline_; }
+    void setOffline(int value) { offline_ = value; }
+    int getFirmwareRusult() const { return firmwareRusult_; }
+    void setFirmwareRusult(int value) { firmwareRusult_ = value; }
+    int getIsNewVersion() const { return isNewVersion_; }
+    void setIsNewVersion(int value) { isNewVersion_ = value; }
 
 private:
     /// False without the handshake.
@@ -112,6 +128,23 @@ private:
     std::deque<ZUCommand> pending_;
     std::function<void(bool)> cameraCallback_;
     float silence_ = 0;
+
+    bool isConnected_ = false;
+    bool isShakeHands_ = false;
+    bool canWrite_ = false;
+    bool canRead_ = false;
+    bool isDisConnecting_ = false;
+    disconnectState disconnectState_ = DisconnectByApp;
+    BluetoothConnectStatus curStatusOfBluetooth_ = BluetoothInitial;
+    float timeoutHanglling_ = 0;
+    bool isRobotMove_ = false;
+    std::optional<ZURockerCommand> moveMessage_;
+    std::optional<ZURockerCommandABCD> moveMessageABCD_;
+    int stateChiose_ = 0;
+    int switchNum_ = 0;
+    int offline_ = OnlineStopped;
+    int firmwareRusult_ = 0;
+    int isNewVersion_ = 0;
 };
 
 inline BlueService& blueService()

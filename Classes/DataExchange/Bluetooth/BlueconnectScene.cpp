@@ -17,7 +17,7 @@ constexpr float FlashSeconds = 1.F / 6;
 
 } // namespace
 
-BlueconnectScene::BlueconnectScene(bool overlay) : IsBlueconnectLayer_(overlay)
+BlueconnectScene::BlueconnectScene(bool overlay) : isBlueconnectLayer_(overlay)
 {
     initUI();
 }
@@ -82,7 +82,7 @@ void BlueconnectScene::refreshCallback()
     spinner->stopAllActions();
     spinner->run(actions::forever(actions::rotateBy(1, 90)));
     blueService().enableBluetooth();
-    if (!std::exchange(IsOnclick_, false))
+    if (!std::exchange(isOnclick_, false))
         return;
 
     if (!touchGuard_)
@@ -97,7 +97,7 @@ void BlueconnectScene::refreshCallback()
 
 void BlueconnectScene::searchAgain()
 {
-    IsOnclick_ = true;
+    isOnclick_ = true;
     blueService().stopScan();
     stopAllActions();
     refreshCallback();
@@ -131,7 +131,7 @@ void BlueconnectScene::finishConnecting()
     // A link that flickered has started a second wait, which would go home once more.
     stopAllActions();
     showState(Connected, "connected");
-    if (IsBlueconnectLayer_)
+    if (isBlueconnectLayer_)
         removeFromParent();
     else
         goForward(SceneMain);
@@ -168,7 +168,7 @@ void BlueconnectScene::close()
     blueService().disconnect();
     blueService().setIsConnected(false);
     blueService().setIsShakeHands(false);
-    if (IsBlueconnectLayer_)
+    if (isBlueconnectLayer_)
         removeFromParent();
     else
         goBack();

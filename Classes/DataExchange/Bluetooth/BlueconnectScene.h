@@ -1,7 +1,6 @@
 #pragma once
 
 #include "AppShell/LayerMask.h"
-#include "AppShell/Property.h"
 #include "Widgets/Button.h"
 
 namespace tumbix {
@@ -20,9 +19,11 @@ public:
     /// Gives up: goes home and ends the scan and the link.
     static void updateOnce();
 
-    PROPERTY(bool, IsBlueconnectLayer);
+    bool getIsBlueconnectLayer() const { return isBlueconnectLayer_; }
+    void setIsBlueconnectLayer(bool value) { isBlueconnectLayer_ = value; }
     /// The next refresh also restarts the scan.
-    PROPERTY(bool, IsOnclick) = true;
+    bool getIsOnclick() const { return isOnclick_; }
+    void setIsOnclick(bool value) { isOnclick_ = value; }
 
 protected:
     void onTransitionFinished() override;
@@ -46,6 +47,9 @@ private:
     Button* refreshButton_ = nullptr;
     /// Takes every touch until the scan starts.
     LayerMask* touchGuard_ = nullptr;
+
+    bool isBlueconnectLayer_{};
+    bool isOnclick_ = true;
 };
 
 } // namespace tumbix

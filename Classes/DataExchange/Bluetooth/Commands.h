@@ -66,11 +66,15 @@ struct ZUMotorCubeCommand : ZUCommand {
 class ZUVolumeCommand : public ZUCommand {
 public:
     explicit ZUVolumeCommand(int volume)
-        : ZUCommand({2, 3, 0}, {{4, volume >= 0 && volume <= 15 ? volume : 0}}), Volume_(volume)
+        : ZUCommand({2, 3, 0}, {{4, volume >= 0 && volume <= 15 ? volume : 0}}), volume_(volume)
     {
     }
 
-    PROPERTY(int, Volume);
+    int getVolume() const { return volume_; }
+    void setVolume(int value) { volume_ = value; }
+
+private:
+    int volume_{};
 };
 
 /// Offline programming.
@@ -85,9 +89,13 @@ struct ZUSetSlaveCommand : ZUCommand {
 /// The drive mode.
 class ZUSendChoiceCommand : public ZUCommand {
 public:
-    explicit ZUSendChoiceCommand(int model) : ZUCommand({2, 5, 1}, {{4, model}}), Carkind_(model) {}
+    explicit ZUSendChoiceCommand(int model) : ZUCommand({2, 5, 1}, {{4, model}}), carkind_(model) {}
 
-    PROPERTY(int, Carkind);
+    int getCarkind() const { return carkind_; }
+    void setCarkind(int value) { carkind_ = value; }
+
+private:
+    int carkind_{};
 };
 
 /// With 1, the factory restore.

@@ -29,22 +29,22 @@ void BlueDataManager::firmwareStringNameCallfunc(std::vector<firmWare> entries, 
 {
     if (entries.empty())
         return;
-    SendType_ = SendTransfer;
-    FireQueryResult_ = -1;
-    FirmwareStruct_ = std::move(entries);
-    VolueFirmware_ = kind;
-    updateFirmQueryCallfun(FirmwareStruct_.front().id, kind);
+    sendType_ = SendTransfer;
+    fireQueryResult_ = -1;
+    firmwareStruct_ = std::move(entries);
+    volueFirmware_ = kind;
+    updateFirmQueryCallfun(firmwareStruct_.front().id, kind);
 }
 
 void BlueDataManager::updateFirmQueryCallfun(const std::string& id, int kind)
 {
-    IsSendStartData_ = Idle;
-    IsNewVersion_ = kind == FirmwareFile ? UsualHandler : NoHandler;
+    isSendStartData_ = Idle;
+    isNewVersion_ = kind == FirmwareFile ? UsualHandler : NoHandler;
     if (kind == FirmwareFile)
-        SendType_ = SendTransfer;
-    if (FirmwareStruct_.empty())
+        sendType_ = SendTransfer;
+    if (firmwareStruct_.empty())
         return;
-    const firmWare& entry = FirmwareStruct_.front();
+    const firmWare& entry = firmwareStruct_.front();
     if (kind == SoundFile)
         queueFrame(makeUpdateQuery(SoundFile, VoiceDevice, parseInteger(entry.id), entry.firmVersion));
     else if (kind == FirmwareFile && deviceOfFirmware(id) != 0)
@@ -53,19 +53,19 @@ void BlueDataManager::updateFirmQueryCallfun(const std::string& id, int kind)
 
 void BlueDataManager::queryNextFile()
 {
-    if (!FirmwareStruct_.empty())
-        FirmwareStruct_.erase(FirmwareStruct_.begin());
-    if (const auto& next = FirmwareStruct_.empty() ? FirmwareStructVersion_ : FirmwareStruct_; !next.empty())
-        updateFirmQueryCallfun(next.front().id, VolueFirmware_);
+    if (!firmwareStruct_.empty())
+        firmwareStruct_.erase(firmwareStruct_.begin());
+    if (const auto& next = firmwareStruct_.empty() ? firmwareStructVersion_ : firmwareStruct_; !next.empty())
+        updateFirmQueryCallfun(next.front().id, volueFirmware_);
 }
 
 void BlueDataManager::transferCallFun(const Frame& frame, ZUCommandType type)
 {
-    if (!isKnown(VolueFirmware_) || (type == RequestDataFrame && holdRequest(frame)))
+    if (!isKnown(volueFirmware_) || (type == RequestDataFrame && holdRequest(frame)))
         return;
-    if (VolueFirmware_ == SoundFile || IsNewVersion_ == UsualHandler)
+    if (volueFirmware_ == SoundFile || isNewVersion_ == UsualHandler)
         FileMessageFirmwareCallfun(frame, type);
-    else if (IsNewVersion_ == VariantHandler)
+    else if (isNewVersion_ == VariantHandler)
         FileMessageFirmwareNewCallfun(frame, type);
     else if (type == RequestDataFrame)
         releaseNextFrame();
@@ -75,13 +75,13 @@ void BlueDataManager::FileMessageFirmwareCallfun(const Frame& frame, ZUCommandTy
 {
     if (type == QueryAnswerFrame) {
         onQueryAnswer(frame[4], [this](const firmWare& entry) {
-            addFirmStartCallfuc(entry, VolueFirmware_);
-            BIsStartUpdateFirming_ = true;
+            addFirmStartCallfuc(entry, volueFirmware_);
+            bIsStartUpdateFirming_ = true;
         });
     } else if (type == RequestDataFrame && !ByteCommands.empty()) {
         receiveNullSendData();
-        if (std::exchange(BIsStartUpdateFirming_, false))
-            transferTimers_.once("updateFile", 3, [this] { updateFile(VolueFirmware_); });
+        if (std::exchange(bIsStartUpdateFirming_, false))
+            transferTimers_.once("updateFile", 3, [this] { updateFile(volueFirmware_); });
     }
 }
 
@@ -89,26 +89,26 @@ void BlueDataManager::FileMessageFirmwareNewCallfun(const Frame& frame, ZUComman
 {
     if (type == QueryAnswerFrame) {
         onQueryAnswer(frame[4], [this](const firmWare& entry) {
-            IsSendStartData_ = StartQueued;
-            updateFirmwareCallfun(entry, VolueFirmware_);
+            isSendStartData_ = StartQueued;
+            updateFirmwareCallfun(entry, volueFirmware_);
         });
-    } else if (type == RequestDataFrame && IsSendStartData_ == Idle) {
+    } else if (type == RequestDataFrame && isSendStartData_ == Idle) {
         releaseNextFrame();
-    } else if (type == RequestDataFrame && (IsSendStartData_ == StartQueued || frame[4] == 1)) {
-        IsSendStartData_ = StartSent;
+    } else if (type == RequestDataFrame && (isSendStartData_ == StartQueued || frame[4] == 1)) {
+        isSendStartData_ = StartSent;
         receiveNullSendData();
     }
 }
 
 void BlueDataManager::onQueryAnswer(uint8_t answer, const std::function<void(const firmWare&)>& start)
 {
-    FireQueryResult_ = answer;
+    fireQueryResult_ = answer;
     if (answer == AnswerLowBattery || answer == AnswerFailed)
-        FirmwareStruct_.clear();
-    else if (answer == AnswerSameVersion && !FirmwareStruct_.empty())
+        firmwareStruct_.clear();
+    else if (answer == AnswerSameVersion && !firmwareStruct_.empty())
         queryNextFile();
-    else if (answer == AnswerGo && !FirmwareStruct_.empty())
-        start(FirmwareStruct_.front());
+    else if (answer == AnswerGo && !firmwareStruct_.empty())
+        start(firmwareStruct_.front());
     raiseEvent("queryResult", answer);
 }
 
@@ -117,7 +117,7 @@ void BlueDataManager::receiveNullSendData()
     const int left = int(ByteCommands.size());
     raiseEvent(LeftNumEvent, left);
     if (left > 0)
-        IsPronMove_ = left != 1;
+        isPronMove_ = left != 1;
     releaseNextFrame();
 }
 
@@ -141,34 +141,34 @@ StartEndPara BlueDataManager::getStartEndPara(const firmWare& entry, int kind)
 
 void BlueDataManager::addFirmStartCallfuc(const firmWare& entry, int kind)
 {
-    SendType_ = SendTransfer;
+    sendType_ = SendTransfer;
     queueStart(getStartEndPara(entry, kind));
 }
 
 void BlueDataManager::updateFile(int kind)
 {
-    if (FirmwareStruct_.empty())
+    if (firmwareStruct_.empty())
         return;
-    addFirmFileCallfuc(FirmwareStruct_.front(), kind);
-    addFirmEndCallfuc(FirmwareStruct_.front(), kind);
+    addFirmFileCallfuc(firmwareStruct_.front(), kind);
+    addFirmEndCallfuc(firmwareStruct_.front(), kind);
 }
 
 void BlueDataManager::addFirmFileCallfuc(const firmWare& entry, int kind)
 {
-    SendType_ = SendTransfer;
+    sendType_ = SendTransfer;
     if (isKnown(kind))
         queueFile(fileOf(entry, kind));
 }
 
 void BlueDataManager::addFirmEndCallfuc(const firmWare& entry, int kind)
 {
-    SendType_ = SendTransfer;
+    sendType_ = SendTransfer;
     queueEnd(getStartEndPara(entry, kind), false);
 }
 
 void BlueDataManager::updateFirmwareCallfun(const firmWare& entry, int kind)
 {
-    SendType_ = SendTransfer;
+    sendType_ = SendTransfer;
     if (!isKnown(kind))
         return logDebug("BlueService: no file to transfer at %s", "");
     addFirmStartCallfuc(entry, kind);

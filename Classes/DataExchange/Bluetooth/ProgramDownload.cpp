@@ -44,7 +44,7 @@ void BlueDataManager::cardUpdateSwitchStateCallFun()
     logDebug("cardUpdateSwitchStateCallFun 0x0c");
     clearTransfer();
     programQueue_.clear();
-    SendType_ = SendProgram;
+    sendType_ = SendProgram;
     if (statements_) {
         runCardUpdateProgram(*statements_);
         runCardWorkingSensorProgram({});

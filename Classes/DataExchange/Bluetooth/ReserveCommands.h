@@ -42,28 +42,44 @@ using ZUMesseageResultCommand = ZUPlainCommand<FrameKind{8, 2, 0}, 8, MessageRes
 class ZUResponceQueryCommand : public ZUCommand {
 public:
     explicit ZUResponceQueryCommand(int result) : ZUCommand({1, 3, 5}, {{4, result}}), updateS_(result) {}
-    PROPERTY(int, updateS);
+    int getupdateS() const { return updateS_; }
+    void setupdateS(int value) { updateS_ = value; }
+
+private:
+    int updateS_{};
 };
 
 class ZUFireVolumeCommand : public ZUCommand {
 public:
-    explicit ZUFireVolumeCommand(int volume) : ZUCommand({2, 2, 2}, {{4, volume}}), FireVolume_(volume) {}
-    PROPERTY(int, FireVolume);
+    explicit ZUFireVolumeCommand(int volume) : ZUCommand({2, 2, 2}, {{4, volume}}), fireVolume_(volume) {}
+    int getFireVolume() const { return fireVolume_; }
+    void setFireVolume(int value) { fireVolume_ = value; }
+
+private:
+    int fireVolume_{};
 };
 
 template <uint8_t SubCommand>
 class ZUStateCommand : public ZUCommand {
 public:
-    explicit ZUStateCommand(int state) : ZUCommand({2, 4, SubCommand}, {{4, state}}), State_(state) {}
-    PROPERTY(int, State);
+    explicit ZUStateCommand(int state) : ZUCommand({2, 4, SubCommand}, {{4, state}}), state_(state) {}
+    int getState() const { return state_; }
+    void setState(int value) { state_ = value; }
+
+private:
+    int state_{};
 };
 using ZUValueSwitchCommand = ZUStateCommand<0>;
 using ZUGesturesCommand = ZUStateCommand<1>;
 
 class ZUResponceCailbrationCommand : public ZUCommand {
 public:
-    explicit ZUResponceCailbrationCommand(int number) : ZUCommand({6, 0, 1}, {{4, number}}), ResignNumber_(number) {}
-    PROPERTY(int, ResignNumber);
+    explicit ZUResponceCailbrationCommand(int number) : ZUCommand({6, 0, 1}, {{4, number}}), resignNumber_(number) {}
+    int getResignNumber() const { return resignNumber_; }
+    void setResignNumber(int value) { resignNumber_ = value; }
+
+private:
+    int resignNumber_{};
 };
 
 struct ZUVirtualSensorCommand : ZUCommand {

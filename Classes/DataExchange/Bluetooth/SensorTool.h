@@ -1,12 +1,12 @@
 #pragma once
 
-#include "AppShell/Property.h"
 #include "Core/Singleton.h"
 #include "DataExchange/Bluetooth/Sensor.h"
 #include "Platform/SensorPlugin.h"
 
 #include <ctime>
 #include <map>
+#include <utility>
 
 namespace tumbix {
 
@@ -58,10 +58,15 @@ public:
     static int getTimeSec() { return localTime().tm_sec; }
     static std::string getTime();
 
-    PROPERTY(std::vector<SensorPhoneType>, SensorPhoneList){PhoneSound, PhoneLongitude, PhoneLatitude, PhoneTime};
+    const std::vector<SensorPhoneType>& getSensorPhoneList() const { return sensorPhoneList_; }
+    void setSensorPhoneList(std::vector<SensorPhoneType> value) { sensorPhoneList_ = std::move(value); }
+
+private:
     std::vector<Sensor> sensors_;
     std::map<int, int> boardTypes_;
     SensorPlugin phone_;
+
+    std::vector<SensorPhoneType> sensorPhoneList_{PhoneSound, PhoneLongitude, PhoneLatitude, PhoneTime};
 };
 
 } // namespace tumbix

@@ -34,8 +34,8 @@ std::string offeredFile()
 
 void BlueDataManager::sersonUpdateStart(const Sensor& sensor)
 {
-    CurSensorRegisterId_ = sensor.registerId;
-    UpdateAllStateType_ = UpdatingSensor;
+    curSensorRegisterId_ = sensor.registerId;
+    updateAllStateType_ = UpdatingSensor;
     blueService().sendBytes(
         makeUpdateQuery(FirmwareFile, sensor.registerId, 0, config().getSensorUpdateData()->sensorVersion));
 }
@@ -71,7 +71,7 @@ void BlueDataManager::bytesReceivedSensorCallfun(const Frame& frame)
 
 StartEndPara BlueDataManager::getSensorStartEndPara() const
 {
-    return {2, FirmwareFile, CurSensorRegisterId_, 0, int(getFileByteSizess(files::writableFolder() + offeredFile()))};
+    return {2, FirmwareFile, curSensorRegisterId_, 0, int(getFileByteSizess(files::writableFolder() + offeredFile()))};
 }
 
 void BlueDataManager::updateSensorFile()
@@ -90,18 +90,18 @@ void BlueDataManager::addSensorEndCallfuc(bool alone)
     if (alone)
         ByteCommands.clear();
     queueEnd(getSensorStartEndPara(), alone);
-    config().setSensorMaxNum(float(MaxNum_));
+    config().setSensorMaxNum(float(maxNum_));
 }
 
 void BlueDataManager::onSensorRequest()
 {
     if (!ByteCommands.empty() && !isStartFrameNext()) {
-        MaxNum_ = int(ByteCommands.size());
-        if (MaxNum_ == 1)
+        maxNum_ = int(ByteCommands.size());
+        if (maxNum_ == 1)
             beginLastStage();
         else
-            raiseEvent(LeftNumEvent, MaxNum_);
-        IsPronMove_ = true;
+            raiseEvent(LeftNumEvent, maxNum_);
+        isPronMove_ = true;
     }
     releaseNextFrame();
 }
@@ -109,11 +109,11 @@ void BlueDataManager::onSensorRequest()
 void BlueDataManager::beginLastStage()
 {
     config().setUpdatesuccess(true);
-    MaxNum_ = ICurSersonCount_ = LastStage;
+    maxNum_ = iCurSersonCount_ = LastStage;
     transferTimers_.every(LastStageTimer, 0.1F, [this] {
-        ICurSersonCount_ -= LastStageStep;
-        raiseEvent(LeftNumEvent, ICurSersonCount_);
-        if (ICurSersonCount_ < LastStageStep)
+        iCurSersonCount_ -= LastStageStep;
+        raiseEvent(LeftNumEvent, iCurSersonCount_);
+        if (iCurSersonCount_ < LastStageStep)
             transferTimers_.cancel(LastStageTimer);
     });
 }
@@ -132,7 +132,7 @@ void BlueDataManager::updateSonserNote(const std::string& note, bool succeeded)
 void BlueDataManager::closeSensorTransfer()
 {
     clearTransfer();
-    UpdateAllStateType_ = NotUpdating;
+    updateAllStateType_ = NotUpdating;
     if (Node* progress = stage().scene()->child(SensorProgressLayerName))
         progress->removeFromParent();
 }

@@ -72,13 +72,13 @@ void BlueDataManager::getFileBinaryDataContent(const std::string& name)
     if (!content)
         logError("getFileBinaryDataContent: cannot read %s", name);
     FileData = content.value_or("");
-    FileContent_ = cutIntoFrames(FileData, eUpdateFirmSendType_ == LongFrames ? LongFrameSize : ShortFrameSize);
+    fileContent_ = cutIntoFrames(FileData, eUpdateFirmSendType_ == LongFrames ? LongFrameSize : ShortFrameSize);
 }
 
 void BlueDataManager::queueFile(const std::string& name)
 {
     getFileBinaryDataContent(name);
-    std::ranges::move(std::exchange(FileContent_, {}), std::back_inserter(ByteCommands));
+    std::ranges::move(std::exchange(fileContent_, {}), std::back_inserter(ByteCommands));
 }
 
 void BlueDataManager::queueStart(const StartEndPara& para)
@@ -90,8 +90,8 @@ void BlueDataManager::queueStart(const StartEndPara& para)
 void BlueDataManager::queueEnd(const StartEndPara& para, bool last)
 {
     sendByteCommands(std::make_from_tuple<ZUEndDataCommand>(std::tuple_cat(para, std::tuple(last))));
-    MaxNum_ = int(ByteCommands.size());
-    IsPronMove_ = true;
+    maxNum_ = int(ByteCommands.size());
+    isPronMove_ = true;
 }
 
 void BlueDataManager::clearTransfer()
@@ -100,7 +100,7 @@ void BlueDataManager::clearTransfer()
     PieceCommands.clear();
     heldRequests_.clear();
     transferTimers_.cancelAll();
-    GUJIANGENGXIN_ = BIsStartUpdateFirming_ = false;
+    gujiangengxin_ = bIsStartUpdateFirming_ = false;
 }
 
 bool BlueDataManager::isStartFrameNext() const
@@ -124,7 +124,7 @@ void BlueDataManager::releaseNextFrame()
     } else {
         const Frame frame = pieceOf(ByteCommands.front(), 0);
         if (eUpdateFirmSendType_ == LongFrames && isStartFrameNext()) {
-            GUJIANGENGXIN_ = true;
+            gujiangengxin_ = true;
             logDebug("fir->start");
             printFirm(frame);
         }
@@ -150,7 +150,7 @@ void BlueDataManager::updateFirmDelay2()
     while (!heldRequests_.empty() && PieceCommands.empty()) {
         const Frame request = heldRequests_.front();
         heldRequests_.pop_front();
-        if (UpdateAllStateType_ == UpdatingSensor)
+        if (updateAllStateType_ == UpdatingSensor)
             bytesReceivedSensorCallfun(request);
         else
             transferCallFun(request, RequestDataFrame);

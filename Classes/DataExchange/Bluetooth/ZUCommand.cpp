@@ -5,9 +5,9 @@
 namespace tumbix {
 
 ZUCommand::ZUCommand(const FrameKind& kind, std::initializer_list<Byte> bytes)
-    : MESSY_(makeFrame(kind)), CurMessage_(toCommandtype(MESSY_))
+    : messy_(makeFrame(kind)), curMessage_(toCommandtype(messy_))
 {
-    MESSY_[CheckOffset] = 0;
+    messy_[CheckOffset] = 0;
     for (const Byte& byte : bytes)
         put(byte.offset, {byte.value});
 }
@@ -15,7 +15,7 @@ ZUCommand::ZUCommand(const FrameKind& kind, std::initializer_list<Byte> bytes)
 void ZUCommand::put(size_t offset, std::initializer_list<int> values)
 {
     for (const int value : values)
-        MESSY_.at(offset++) = static_cast<uint8_t>(value);
+        messy_.at(offset++) = static_cast<uint8_t>(value);
 }
 
 ZUCommandType ZUCommand::toCommandtype(const Frame& frame)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "AppShell/Property.h"
 #include "DataExchange/Bluetooth/Frame.h"
 
 namespace tumbix {
@@ -44,15 +43,21 @@ public:
     static Frame getHexcheckData(const Frame& frame) { return withCheckByte(frame); }
 
     /// The frame as it travels.
-    Frame toByteArray() const { return getHexcheckData(MESSY_); }
+    Frame toByteArray() const { return getHexcheckData(messy_); }
 
     /// The frame with its check byte still 0.
-    PROPERTY(Frame, MESSY){};
-    PROPERTY(ZUCommandType, CurMessage) = UnknownFrame;
+    const Frame& getMESSY() const { return messy_; }
+    void setMESSY(const Frame& value) { messy_ = value; }
+    ZUCommandType getCurMessage() const { return curMessage_; }
+    void setCurMessage(ZUCommandType value) { curMessage_ = value; }
 
 protected:
     /// Writes the values to consecutive bytes.
     void put(size_t offset, std::initializer_list<int> values);
+
+private:
+    Frame messy_{};
+    ZUCommandType curMessage_ = UnknownFrame;
 };
 
 } // namespace tumbix
