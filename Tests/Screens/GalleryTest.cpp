@@ -34,7 +34,10 @@ std::vector<Configuration> configurations()
     std::ifstream table(TUMBIX_SCREEN_CONFIGURATIONS);
     for (std::string line; std::getline(table, line);) {
         std::istringstream columns(line);
-        std::string name, size, language, notch;
+        std::string name;
+        std::string size;
+        std::string language;
+        std::string notch;
         if (line.starts_with('#') || !(columns >> name >> size >> language >> notch))
             continue;
         const int width = parseInteger(size);
