@@ -5,6 +5,7 @@
 #include "Render/TextureData.h"
 #include "Services/Files.h"
 
+#include <algorithm>
 #include <map>
 #include <thread>
 
@@ -17,7 +18,9 @@ constexpr size_t DecodingThreads = 4;
 
 std::optional<Bitmap> halvedTo(std::optional<Bitmap> bitmap, int level)
 {
-    for (int i = 0; bitmap && i < level; ++i)
+    if (!bitmap)
+        return std::nullopt;
+    for (int i = 0; i < level; ++i)
         bitmap = bitmap->halved();
     return bitmap;
 }

@@ -43,7 +43,9 @@ protected:
     {
         const std::string file = files::writableFolder() + "shot.png";
         drive("screenshot " + file);
-        return loadBitmap(file).value();
+        if (std::optional<Bitmap> shot = loadBitmap(file))
+            return std::move(*shot);
+        throw std::runtime_error("the screenshot cannot be read: " + file);
     }
 
     /// The colours at these points of a screenshot.
