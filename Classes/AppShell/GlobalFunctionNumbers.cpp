@@ -78,10 +78,7 @@ void GlobalFunction::logByte(std::span<const uint8_t> bytes)
 {
     if (!isLogVerbose())
         return;
-    std::string dump;
-    for (const uint8_t byte : bytes)
-        dump += formatText("%02x,", byte);
-    logDebug("byte: %s", dump);
+    logDebug("byte: %s", bytesAsText(bytes, "%02x,"));
 }
 
 uint8_t GlobalFunction::getXor(std::span<const uint8_t> bytes)

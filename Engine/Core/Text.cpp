@@ -76,6 +76,21 @@ int parseInteger(std::string_view text)
     return truncateToInt(parseDecimal(text, "0123456789"));
 }
 
+uint32_t parseHexNumber(std::string_view text)
+{
+    uint32_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    return value;
+}
+
+std::string bytesAsText(std::span<const uint8_t> bytes, std::string_view format)
+{
+    std::string text;
+    for (const int byte : bytes)
+        text += formatText(format, byte);
+    return text;
+}
+
 int truncateToInt(double value)
 {
     using Limits = std::numeric_limits<int>;

@@ -9,8 +9,6 @@
 #include "Widgets/ListView.h"
 #include "Widgets/Slider.h"
 
-#include <charconv>
-
 namespace tumbix {
 namespace {
 
@@ -92,8 +90,7 @@ public:
         const std::string value = text(name);
         if (value.empty())
             return absent;
-        uint32_t bits = 0;
-        std::from_chars(value.data() + 1, value.data() + value.size(), bits, 16);
+        const uint32_t bits = parseHexNumber(std::string_view(value).substr(1));
         return value.size() > std::size("RRGGBB") ? Color::hex(bits >> 8).withAlpha(uint8_t(bits)) : Color::hex(bits);
     }
 

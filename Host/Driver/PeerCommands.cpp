@@ -16,7 +16,7 @@ std::vector<uint8_t> parseHex(std::string digits)
         throw std::runtime_error("not pairs of hexadecimal digits: " + digits);
     std::vector<uint8_t> bytes;
     for (size_t at = 0; at < digits.size(); at += 2)
-        bytes.push_back(static_cast<uint8_t>(std::stoi(digits.substr(at, 2), nullptr, 16)));
+        bytes.push_back(static_cast<uint8_t>(parseHexNumber(std::string_view(digits).substr(at, 2))));
     return bytes;
 }
 

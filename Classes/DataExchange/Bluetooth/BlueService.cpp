@@ -2,6 +2,7 @@
 
 #include "AppShell/GlobalFunction.h"
 #include "Core/MainThread.h"
+#include "Core/Text.h"
 #include "DataExchange/Bluetooth/BlueDataManager.h"
 #include "DataExchange/Bluetooth/BlueconnectScene.h"
 #include "DataExchange/Bluetooth/SensorTool.h"

@@ -19,14 +19,6 @@ Frame withCheckByte(Frame frame)
     return frame;
 }
 
-std::string bytesAsText(std::span<const uint8_t> bytes, std::string_view format)
-{
-    std::string text;
-    for (const int byte : bytes)
-        text += formatText(format, byte);
-    return text;
-}
-
 std::string unpackVersion(uint8_t low, uint8_t high)
 {
     return formatText("%d.%d.%d", high >> 1, low & 0x0F, high & 1);

@@ -25,9 +25,6 @@ inline constexpr size_t CheckOffset = 18;
 Frame makeFrame(const FrameKind& kind, const Payload& payload = {});
 Frame withCheckByte(Frame frame);
 
-/// Each byte through a format such as "%02x ".
-std::string bytesAsText(std::span<const uint8_t> bytes, std::string_view format);
-
 /// A version travels in two bytes: the minor in the low four bits of `low`, the major and a one-bit patch in `high`.
 std::string unpackVersion(uint8_t low, uint8_t high);
 

@@ -1,13 +1,12 @@
 #include "DataExchange/Http/NetRequest.h"
 
 #include "AppShell/ConfigDataManager.h"
+#include "Core/Text.h"
 #include "DataExchange/Bluetooth/BlueDataManager.h"
 #include "DataExchange/Http/ApiAnswer.h"
 #include "DataExchange/Http/ServerSettings.h"
 #include "DataExchange/Http/SignedForm.h"
 #include "Services/Files.h"
-
-#include <charconv>
 
 namespace tumbix {
 namespace {
@@ -75,8 +74,7 @@ std::string NetRequest::changeSensorType(const std::string& type)
 {
     const std::string digits = type.substr(std::min<size_t>(type.size(), 2));
     logDebug("num 16 = %s", digits);
-    uint32_t number = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), number, 16);
+    const uint32_t number = parseHexNumber(digits);
     logDebug("num10 = %d", static_cast<int>(number));
     return std::to_string(static_cast<int>(number));
 }

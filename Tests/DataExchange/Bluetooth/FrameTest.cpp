@@ -1,3 +1,4 @@
+#include "Core/Text.h"
 #include "DataExchange/Bluetooth/LinkTest.h"
 
 #include <numeric>

@@ -1,5 +1,6 @@
 // What the link can do although no screen asks for it.
 
+#include "Core/Text.h"
 #include "DataExchange/Bluetooth/LinkTest.h"
 #include "DataExchange/Bluetooth/ReserveCommands.h"
 #include "Services/Files.h"

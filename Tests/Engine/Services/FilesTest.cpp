@@ -60,6 +60,8 @@ TEST(Numbers, AreReadFromTheStartOfATextAndNeverOverflow)
         EXPECT_EQ(parseNumber(text), value) << text;
     EXPECT_EQ(parseInteger("-99999999999"), INT32_MIN);
     EXPECT_EQ(parseInteger("12e3"), 12);
+    for (const auto& [text, value] : {std::pair{"1aF0x", 0x1AF0U}, {"-1", 0U}, {"100000000", 0U}})
+        EXPECT_EQ(parseHexNumber(text), value) << text;
 }
 
 } // namespace
