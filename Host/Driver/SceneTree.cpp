@@ -91,6 +91,8 @@ std::vector<Matcher> parseTarget(std::string_view target)
             steps.emplace_back([text](const Node& node) { return !text.empty() && textOf(node) == text; });
         } else if (step.starts_with("tag:")) {
             steps.emplace_back([value](const Node& node) { return std::to_string(node.tag()) == value; });
+        } else if (step.starts_with("class:")) {
+            steps.emplace_back([value](const Node& node) { return classOf(node) == value; });
         } else {
             steps.emplace_back([step](const Node& node) { return node.name() == step; });
         }

@@ -76,10 +76,13 @@ TEST_F(Driving, ATargetNamesTheFrontmostShownMatch)
     Node* group = scene->addChild(make<Node>());
     group->setTag(7);
     addButton(*group, "in a/b", {200, 100});
+    addButton(*addFill(*scene, 0xEEF2F9, {700, 300, 100, 100}), "on a fill", {50, 50});
     addButton(*scene, "front", {500, 100});
     addButton(*scene, "hidden", {800, 100})->setVisible(false);
-    play({"tap button", "tap tag:7/button", "tap \"tag:7/text:in a/b\"", "expect-no text:hidden"});
-    EXPECT_THAT(clicks, testing::ElementsAre("front", "in a/b", "in a/b"));
+    // A class is matched whole, without its bases: the scene is no "Node".
+    play({"tap button", "tap tag:7/button", "tap \"tag:7/text:in a/b\"", "tap class:ColorLayer/button",
+          "tap class:Node/button", "expect-no text:hidden", "expect-no class:Layer/button"});
+    EXPECT_THAT(clicks, testing::ElementsAre("front", "in a/b", "in a/b", "on a fill", "in a/b"));
 }
 
 TEST_F(Driving, ADragGoesFromTargetToTarget)
