@@ -12,9 +12,6 @@ using touchMachine = int32_t;
 /// width apart; only the current one and its neighbours hold a texture.
 class ManualBuildLayer : public Layer {
 public:
-    /// How far the tool bar lies above the screen while hidden: the height of its ground.
-    static constexpr float HiddenToolBarY = 140;
-
     static Ref<Scene> createScene() { return makeSceneWith<ManualBuildLayer>(); }
 
     ManualBuildLayer();
@@ -50,6 +47,7 @@ protected:
     void onExit() override { saveCurPage(); }
 
 private:
+    static constexpr float HiddenToolBarY = 140;
     static constexpr float MaxZoom = 3;
 
     static Point slotCentre(int page);

@@ -117,8 +117,7 @@ void ManualPromptLayer::uncoverToolBar()
         return;
     bar->run(actions::moveTo(SlideSeconds, {}));
     bar->setZ(1025);
-    // The whole bar comes out from under the shade, its buttons too, which reach below the first 104 units.
-    shade_->run(actions::moveTo(SlideSeconds, {0, -ManualBuildLayer::HiddenToolBarY}));
+    shade_->run(actions::moveTo(SlideSeconds, {0, -ToolBarSlide}));
 }
 
 } // namespace tumbix
