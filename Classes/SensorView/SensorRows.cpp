@@ -48,7 +48,7 @@ Kind kindOf(int type)
         {SensorFlame, "Texture/sensorScene/select_fire.png", build<FireSensorLayer>},
         {SensorCompass, "Texture/sensorScene/select_campass.png", build<CampassSensorLayer>},
         {SensorSixAxis, "Texture/sensorScene/select_tuoluoyi.png", build<AttitudeSensorLayer>},
-        {SensorPK, "Texture/sensorScene/battle.png", build<PKSensorLayer>},
+        {SensorPK, "Texture/sensorScene/select_tuoluoyi.png", build<PKSensorLayer>},
         {SensorServo, "Texture/sensorScene/select_duoji.png", build<SteeringSensorLayer>},
         {ExpansionBoard, "Texture/sensorScene/select_board.png"},
     };
