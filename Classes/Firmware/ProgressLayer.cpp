@@ -75,8 +75,6 @@ void ProgressLayer::onEnter()
     listen(ResultEvent, [this](const Event& event) { Application_UpdateResultCallFunc(*event.payload<Frame>()); });
     listen(LeftNumEvent, [this](const Event& event) { Application_UpdateResultCallFunc1(*event.payload<int>()); });
     blueService().setTimeoutHanglling(20);
-    // Without this the screen would have no words until the timer's first turn.
-    rollText();
 }
 
 void ProgressLayer::removeAllListener()
