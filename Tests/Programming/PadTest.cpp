@@ -96,7 +96,8 @@ TEST_F(PadTest, AddsPicksAndRemovesVariables)
     play({"wait 0.25", "tap btn_ac"});
     dismiss("DoNotRemoveVar");
 
-    play({"tap btn_newVar", "tap tf_input", "type \"\"", "tap btn_OK"});
+    find<ListView>("lv_variable")->scrollToEnd();
+    play({"tap lv_variable/text:+", "tap tf_input", "type \"\"", "tap btn_OK"});
     dismiss("VarNameNotNull");
     play({"tap tf_input", "type B", "tap btn_OK"});
     dismiss("SameVar");

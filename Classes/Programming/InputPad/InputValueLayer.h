@@ -72,7 +72,7 @@ private:
 
     // InputValueLayerVariable.cpp.
     void initVariable();
-    Ref<Button> makeVariableButton(const std::string& name);
+    Ref<Button> makeVariableButton(const std::optional<std::string>& name);
     void onTouchRemoveVar();
     void onTouchAddVariable();
     void addVariable(InputBoxLayer& box);

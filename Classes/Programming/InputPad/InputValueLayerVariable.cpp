@@ -35,12 +35,11 @@ void InputValueLayer::initVariable()
     nameBox_ = panel_->require<EditBox>("tf_inputVariable");
     nameBox_->setText(newValue_.emplace(data_->dataValue));
     bind(*panel_->require<Widget>("btn_ac"), [this] { onTouchRemoveVar(); });
-    // Beside the name, not after the variables, so that no scroll is needed to reach it.
-    bind(*panel_->require<Widget>("btn_newVar"), [this] { onTouchAddVariable(); });
 
     std::vector<Ref<Button>> buttons;
     for (const auto& [name, code] : programmingData().getMapLocalVar())
         buttons.push_back(makeVariableButton(name));
+    buttons.push_back(makeVariableButton(std::nullopt));
 
     auto* list = panel_->require<ListView>("lv_variable");
     Panel* row = nullptr;
@@ -55,15 +54,19 @@ void InputValueLayer::initVariable()
     addScrollBar(*list);
 }
 
-Ref<Button> InputValueLayer::makeVariableButton(const std::string& name)
+Ref<Button> InputValueLayer::makeVariableButton(const std::optional<std::string>& name)
 {
     auto button = make<Button>(skinPath("Texture/ProgrammingUI/variableCircle.png"));
     Label* label = button->addChild(make<Label>("", "", FontSize));
     label->setTextColor(nameBox_->label().textColor());
     label->setPosition(button->size().center());
-    GlobalFunction::setTextScaleByBgWidth(label, name, LabelMargin);
-    button->setName(name);
-    bind(*button, [this, name] { nameBox_->setText(newValue_.emplace(name)); });
+    GlobalFunction::setTextScaleByBgWidth(label, name.value_or("+"), LabelMargin);
+    if (name) {
+        button->setName(*name);
+        bind(*button, [this, name] { nameBox_->setText(newValue_.emplace(*name)); });
+    } else {
+        bind(*button, [this] { onTouchAddVariable(); });
+    }
     return button;
 }
 
