@@ -197,7 +197,9 @@ private:
             if (fault.kind == Fault::Kind::Cut) {
                 length = std::min(length - 1, static_cast<size_t>(static_cast<double>(length) * fault.amount / 100));
             } else if (fault.kind == Fault::Kind::Slow) {
-                pause(Seconds(fault.amount) / SlowPieces, faultNumber);
+                // The first piece goes at once, so that a download is seen to start however busy the machine is.
+                if (offset > 0)
+                    pause(Seconds(fault.amount) / SlowPieces, faultNumber);
                 length = std::min(length, body.size() / SlowPieces + 1);
             }
             return sink.write(body.data() + offset, length) && fault.kind != Fault::Kind::Cut;
