@@ -1,6 +1,8 @@
 #include "Scene/Stage.h"
 
 #include "Core/MainThread.h"
+#include "Render/DrawBatches.h"
+#include "Render/Texture.h"
 #include "Scene/Behaviour.h"
 #include "Scene/InputRouter.h"
 #include "Scene/Painter.h"
@@ -62,6 +64,7 @@ void Stage::finishSwitch()
         return;
     const Ref<Scene> outgoing = std::exchange(outgoing_, nullptr);
     removed_.emplace_back(outgoing);
+    sceneLeft_ = true;
     outgoing->exitTree();
     outgoing->cleanUpTree();
     scene_->finishTransitionInTree();
@@ -96,6 +99,11 @@ void Stage::releaseRemovedNodes()
     // A destructor may remove further nodes.
     while (!removed_.empty())
         std::exchange(removed_, {});
+    // The pictures that only the screen just left showed are let go; going back decodes them again.
+    if (std::exchange(sceneLeft_, false)) {
+        if (TextureCache* textures = TextureCache::findInstance())
+            textures->removeUnused();
+    }
 }
 
 void Stage::draw(DrawList& list)

@@ -108,6 +108,7 @@ private:
     bool paused_ = false;
     bool quitting_ = false;
     bool needsDraw_ = true;
+    bool sceneLeft_ = false;
 };
 
 inline Stage& stage()

@@ -177,6 +177,26 @@ TEST_F(Driving, PicturesFirstDrawnTogetherLookAsTheyDoOneByOne)
     EXPECT_TRUE(screenshot().pixels == together.pixels);
 }
 
+TEST_F(Driving, LetsGoOfThePicturesThatOnlyAReplacedScreenShowed)
+{
+    constexpr const char* Kept = "skin001/Texture/Common/card.png";
+    scene->addChild(make<Sprite>(Kept));
+    scene->addChild(make<Sprite>("skin001/Texture/Common/ok.png"));
+    drive("draw");
+    TextureCache& textures = *TextureCache::getInstance();
+    const size_t before = textures.count();
+    const Texture* kept = textures.get(Kept).get();
+
+    scene = make<Scene>();
+    scene->addChild(make<Sprite>(Kept));
+    stage().show(scene, transitions::crossFade(0.1F));
+    drive("wait 0.05");
+    EXPECT_EQ(textures.count(), before);
+    drive("wait 0.1");
+    EXPECT_EQ(textures.count(), before - 1);
+    EXPECT_EQ(textures.get(Kept).get(), kept);
+}
+
 TEST_F(Driving, AShaderColoursAPicture)
 {
     addButton(*scene, "", {200, 100});
