@@ -39,7 +39,7 @@ void Widget::setTouchEnabled(bool enabled)
     if (!enabled || behaviour().widgetListener)
         return;
     TouchListener* listener = behaviour().widgetListener = addTouchListener();
-    listener->swallows = press().swallows;
+    listener->swallows = press_ ? press_->swallows : Press().swallows;
     listener->began = [this](const Touch& touch) { return beginPress(touch); };
     listener->moved = [this](const Touch& touch) { continuePress(TouchPhase::Moved, touch); };
     listener->ended = [this](const Touch& touch) { continuePress(TouchPhase::Ended, touch); };

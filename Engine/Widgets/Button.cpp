@@ -4,7 +4,7 @@
 
 namespace tumbix {
 
-Button::Button(std::string normal, std::string pressed, std::string disabled) : title_(make<Label>())
+Button::Button(std::string normal, std::string pressed, std::string disabled)
 {
     setTouchEnabled(true);
     setPictures(std::move(normal), std::move(pressed), std::move(disabled));
@@ -48,6 +48,12 @@ void Button::setBright(bool bright)
     redraw();
 }
 
+const std::string& Button::title() const
+{
+    static const std::string none;
+    return title_ ? title_->text() : none;
+}
+
 void Button::setTitle(std::string text)
 {
     if (text != title())
@@ -57,6 +63,8 @@ void Button::setTitle(std::string text)
 Label& Button::titleLabel()
 {
     redraw();
+    if (!title_)
+        title_ = make<Label>();
     return *title_;
 }
 
@@ -65,7 +73,8 @@ void Button::draw(DrawList& list, const Paint& paint) const
     const Picture& picture = shownPicture();
     const Paint look = picture.path() == normal_.path() ? pressLook(paint, bright_) : paint;
     picture.draw(list, look, Rect::of(size()), corners());
-    title_->drawWithin(list, look, size().center());
+    if (title_)
+        title_->drawWithin(list, look, size().center());
 }
 
 } // namespace tumbix

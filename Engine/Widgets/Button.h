@@ -23,9 +23,10 @@ public:
     /// A button that is not bright looks disabled, but still works.
     void setBright(bool bright);
 
-    const std::string& title() const { return title_->text(); }
+    const std::string& title() const;
     void setTitle(std::string text);
-    /// For the title's font, colour, opacity and scale. Its position is its offset from the button's middle.
+    /// For the title's font, colour, opacity and scale. Its position is its offset from the button's middle. A button
+    /// makes its label when first asked for it, since most have no title.
     Label& titleLabel();
 
 protected:

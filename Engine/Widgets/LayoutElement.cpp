@@ -22,6 +22,12 @@ public:
             unread_.emplace_back(name, value);
     }
 
+    bool hasAny(std::initializer_list<std::string_view> names) const
+    {
+        return std::ranges::any_of(
+            unread_, [&](const auto& entry) { return std::ranges::find(names, entry.first) != names.end(); });
+    }
+
     /// Null when the element lacks the attribute.
     const char* take(std::string_view name)
     {
@@ -135,9 +141,11 @@ Ref<Node> buildLabel(Attributes& from)
 Ref<Node> buildButton(Attributes& from)
 {
     auto button = make<Button>(from.path("image"), from.path("pressed"), from.path("disabled"));
-    styleLabel(button->titleLabel(), from, {.horizontal = Align::Center});
-    button->titleLabel().setPosition(from.pair("text-at", {}));
-    button->setTitle(from.text("text"));
+    if (from.hasAny({"text", "text-at", "font", "font-size", "max-width", "color"})) {
+        styleLabel(button->titleLabel(), from, {.horizontal = Align::Center});
+        button->titleLabel().setPosition(from.pair("text-at", {}));
+        button->setTitle(from.text("text"));
+    }
     return button;
 }
 
