@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <fstream>
 #include <memory>
 
@@ -128,6 +130,26 @@ std::optional<Bitmap> loadBitmap(const std::string& path)
 
     Bitmap bitmap{decoded->w, decoded->h};
     bitmap.pixels.resize(size_t(bitmap.width) * bitmap.height * Channels);
+    if (decoded->format->format == SDL_PIXELFORMAT_INDEX8 && decoded->format->palette &&
+        SDL_HasColorKey(decoded.get()) == SDL_FALSE) {
+        // Grounds come with a palette; each entry is premultiplied once.
+        const SDL_Palette& palette = *decoded->format->palette;
+        std::array<std::array<uint8_t, Channels>, 256> colours{};
+        for (int index = 0; index < std::min(palette.ncolors, 256); ++index) {
+            const SDL_Color& colour = palette.colors[index];
+            const auto premultiplied = [&](uint8_t channel) {
+                return static_cast<uint8_t>((channel * colour.a + 127) / 255);
+            };
+            colours[index] = {premultiplied(colour.r), premultiplied(colour.g), premultiplied(colour.b), colour.a};
+        }
+        uint8_t* to = bitmap.pixels.data();
+        for (int row = 0; row < bitmap.height; ++row) {
+            const auto* from = static_cast<const uint8_t*>(decoded->pixels) + ptrdiff_t(row) * decoded->pitch;
+            for (const uint8_t* end = from + bitmap.width; from != end; ++from, to += Channels)
+                std::memcpy(to, colours[*from].data(), Channels);
+        }
+        return bitmap;
+    }
     if (decoded->format->format == SDL_PIXELFORMAT_RGB24) {
         // Most large pictures are opaque, and the general conversion is several times slower for them.
         uint8_t* to = bitmap.pixels.data();
