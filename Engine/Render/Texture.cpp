@@ -6,7 +6,9 @@
 #include "Services/Files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
+#include <numeric>
 #include <thread>
 
 namespace tumbix {
@@ -39,25 +41,50 @@ Bitmap TextureData::takeBitmap(int level)
 
 void takeBitmaps(std::span<const FirstDrawing> pictures, const std::function<void(size_t, Bitmap)>& take)
 {
-    for (size_t first = 0; first < pictures.size(); first += DecodingThreads) {
-        const size_t end = std::min(first + DecodingThreads, pictures.size());
-        std::vector<std::optional<Bitmap>> decoded(end - first);
-        const auto decode = [&](size_t index) {
-            if (!pictures[index].data->decoded.valid())
-                decoded[index - first] = halvedTo(loadBitmap(pictures[index].data->file), pictures[index].level);
-        };
-        {
-            std::vector<std::jthread> helpers;
-            for (size_t index = first + 1; index < end; ++index)
-                helpers.emplace_back(decode, index);
-            decode(first);
-        }
-        // What failed on a thread is tried once more, and reported, here.
-        for (size_t index = first; index < end; ++index) {
-            std::optional<Bitmap>& bitmap = decoded[index - first];
+    // The largest first, so that the longest decoding starts at once and the small ones share out the rest.
+    std::vector<size_t> order(pictures.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, std::greater(), [&](size_t index) {
+        const TextureData& data = *pictures[index].data;
+        return data.size.width * data.size.height * data.pixelsPerUnit * data.pixelsPerUnit;
+    });
+
+    std::vector<std::optional<Bitmap>> decoded(pictures.size());
+    std::vector<std::atomic<bool>> isReady(pictures.size());
+    std::atomic<size_t> next = 0;
+    const auto decodeNext = [&] {
+        const size_t at = next++;
+        if (at >= order.size())
+            return false;
+        const FirstDrawing& picture = pictures[order[at]];
+        if (!picture.data->decoded.valid())
+            decoded[order[at]] = halvedTo(loadBitmap(picture.data->file), picture.level);
+        isReady[order[at]].store(true, std::memory_order_release);
+        return true;
+    };
+    std::vector<bool> isTaken(pictures.size());
+    // What failed on a thread is tried once more, and reported, here.
+    const auto takeReady = [&] {
+        for (size_t index = 0; index < pictures.size(); ++index) {
+            if (isTaken[index] || !isReady[index].load(std::memory_order_acquire))
+                continue;
+            isTaken[index] = true;
+            std::optional<Bitmap>& bitmap = decoded[index];
             take(index, bitmap ? std::move(*bitmap) : pictures[index].data->takeBitmap(pictures[index].level));
+            bitmap.reset();
         }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (size_t helper = 1; helper < std::min(DecodingThreads, pictures.size()); ++helper)
+            helpers.emplace_back([&] {
+                while (decodeNext()) {
+                }
+            });
+        while (decodeNext())
+            takeReady();
     }
+    takeReady();
 }
 
 Texture::Texture(std::unique_ptr<TextureData> data) : data_(std::move(data)) {}

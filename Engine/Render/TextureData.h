@@ -42,7 +42,8 @@ struct FirstDrawing {
 };
 
 /// Hands `take` what `takeBitmap` gives for each picture, by its index. The files are decoded side by side on a few
-/// threads, so that the pictures of a new screen do not wait for one another, and only a few bitmaps are held at once.
+/// threads, so that the pictures of a new screen do not wait for one another; each is handed over as soon as the
+/// calling thread finds it ready.
 void takeBitmaps(std::span<const FirstDrawing> pictures, const std::function<void(size_t, Bitmap)>& take);
 
 } // namespace tumbix
