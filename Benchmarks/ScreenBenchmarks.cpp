@@ -4,13 +4,17 @@
 #include "AppBench.h"
 #include "AppShell/GameSceneManager.h"
 #include "Core/Text.h"
+#include "Manual/ManualBuildLayer.h"
 #include "Programming/Core/ElementData.h"
 #include "Programming/Editor/ProgrammingScene.h"
 #include "Programming/InputPad/InputValueLayer.h"
+#include "Render/Texture.h"
+#include "Render/TextureData.h"
 #include "SensorView/ShowDataPhySensorLayer.h"
 #include "Widgets/ListView.h"
 
 #include <benchmark/benchmark.h>
+#include <thread>
 
 namespace tumbix {
 namespace {
@@ -20,7 +24,7 @@ using benchmark::State;
 /// The app on its home screen, linked to the simulated robot, with the pictures of home decoded.
 class Home : public AppBench {
 public:
-    Home() { play({"wait 2", "link up", "wait 0.5", "draw"}); }
+    explicit Home(const Options& options = {}) : AppBench(options) { play({"wait 2", "link up", "wait 0.5", "draw"}); }
 
     /// The time that `open` takes, with the drawn frame that follows it.
     double timeOpening(const std::function<void()>& open)
@@ -57,11 +61,11 @@ const Node& sensorView()
 }
 
 template <class Open>
-void timeEach(State& state, Open open)
+void timeEach(State& state, Open open, const Options& options = {})
 {
     while (state.KeepRunning()) {
         try {
-            Home home;
+            Home home(options);
             state.SetIterationTime(open(home, state));
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
@@ -121,16 +125,44 @@ void openPad(State& state)
     });
 }
 
-/// A manual downloaded from the server, opened at its first page.
+/// A manual downloaded from the server, opened at its first page, drawn as a window draws it: the viewer's frames do
+/// not wait for the page, which is larger than the screen. "pageMs" is the time until a frame has shown it, and
+/// "turnMs" the time to turn to the next page.
 void openManual(State& state)
 {
-    timeEach(state, [](Home& home, State& state) {
-        home.play({"tap key:manual", "wait 0.3", "settle", "tap \"text:Starter Kit\"", "wait 0.3", "settle",
-                   "tap tag:11/Button_down", "settle", "wait 0.3", "draw"});
-        const double seconds = home.timeOpening([&] { home.play({"tap tag:11/btn_open"}); });
-        state.SetLabel(nameOf(*stage().scene()));
-        return seconds;
-    });
+    timeEach(state,
+             [](Home& home, State& state) {
+                 home.play({"tap key:manual", "wait 0.3", "settle", "tap \"text:Starter Kit\"", "wait 0.3", "settle",
+                            "tap tag:11/Button_down", "settle", "wait 0.3", "draw"});
+                 const double seconds = home.timeOpening([&] { home.play({"tap tag:11/btn_open"}); });
+                 auto& viewer = dynamic_cast<ManualBuildLayer&>(*stage().scene()->children().front());
+                 const Ref<Texture> page = TextureCache::getInstance()->get(viewer.getFileNameVector().front());
+                 const auto isDrawn = [&] {
+                     return std::ranges::any_of(page->data().uploads,
+                                                [](const auto& upload) { return upload != nullptr; });
+                 };
+                 // A window draws a frame each sixtieth of a second.
+                 const double untilPage =
+                     seconds + secondsOf([&] {
+                         for (auto frame = std::chrono::steady_clock::now(); !isDrawn(); home.play({"draw"})) {
+                             frame += std::chrono::microseconds(1'000'000 / 60);
+                             std::this_thread::sleep_until(frame);
+                         }
+                     });
+                 state.counters["pageMs"] = untilPage * 1e3;
+
+                 // The next page has been decoded meanwhile: turning to it costs a frame.
+                 const Ref<Texture> next = TextureCache::getInstance()->get(viewer.getFileNameVector().at(1));
+                 if (next->data().decoded.valid())
+                     next->data().decoded.wait();
+                 state.counters["turnMs"] = 1e3 * secondsOf([&] {
+                                                viewer.updateNodePosition(1, false);
+                                                home.play({"draw"});
+                                            });
+                 state.SetLabel(nameOf(*stage().scene()));
+                 return seconds;
+             },
+             {.leavesOutLatePictures = true});
 }
 
 void once(benchmark::internal::Benchmark* bench)

@@ -22,10 +22,13 @@ enum ButtonTag { BackTag = 32, PreviousTag = 64, NextTag = 128 };
 
 constexpr float PagesPerSecond = 3;
 
+/// A page is larger than the screen, and slow to decode: the viewer shows around it while it is decoded.
 void showFitted(Sprite& page, const std::string& file)
 {
-    if (page.path() != file)
+    if (page.path() != file) {
+        TextureCache::getInstance()->showWhenDecoded(file);
         page.setPicture(file);
+    }
     if (page.pictureSize() != Size())
         AdaptUIManager::setFillScreen(&page, false, false);
 }

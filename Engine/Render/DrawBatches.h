@@ -52,6 +52,8 @@ struct DrawBatches {
     std::vector<Batch> batches;
     /// The one in force is the last.
     std::vector<Clip> clips;
+    /// Some picture may be left out, for it is still being decoded.
+    bool hasLatePictures = false;
 };
 
 } // namespace tumbix

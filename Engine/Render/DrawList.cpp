@@ -110,6 +110,7 @@ void DrawList::addPicture(const Ref<Texture>& texture, const Rect& area, const I
     const float scale = Point{paint.transform.a, paint.transform.b}.length() * stretch * batches_->pixelsPerUnit;
     const float texelsPerPixel = texture->data().pixelsPerUnit / scale;
 
+    batches_->hasLatePictures = batches_->hasLatePictures || texture->data().isLate();
     BatchState state = stateFor(*batches_, paint);
     state.texture = texture;
     state.shader = paint.shader;

@@ -17,7 +17,12 @@ public:
     virtual Bitmap readPixels(int width, int height) = 0;
 };
 
+/// What a frame does with a picture that may come late (`TextureCache::showWhenDecoded`) and is still being decoded.
+/// A window leaves it out, so that the screen around it is not held up; the driver waits, so that what it draws does
+/// not depend on time.
+enum class LatePictures { Wait, LeaveOut };
+
 /// For the OpenGL ES 2 context that is current, which needs a stencil buffer and must outlive the renderer.
-std::unique_ptr<Renderer> makeGlesRenderer();
+std::unique_ptr<Renderer> makeGlesRenderer(LatePictures late);
 
 } // namespace tumbix

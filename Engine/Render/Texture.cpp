@@ -27,6 +27,16 @@ std::optional<Bitmap> halvedTo(std::optional<Bitmap> bitmap, int level)
     return bitmap;
 }
 
+/// False when the picture has been drawn, or its decoding has started, already.
+bool startDecoding(TextureData& data)
+{
+    const bool isDrawn = std::ranges::any_of(data.uploads, [](const auto& upload) { return upload != nullptr; });
+    if (isDrawn || data.decoded.valid())
+        return false;
+    data.decoded = std::async(std::launch::async, [file = data.file] { return loadBitmap(file); });
+    return true;
+}
+
 } // namespace
 
 Bitmap TextureData::takeBitmap(int level)
@@ -130,12 +140,14 @@ void TextureCache::load(const std::string& path, std::function<void(Ref<Texture>
 
 void TextureCache::decodeAhead()
 {
-    for (const auto& [path, texture] : textures_) {
-        TextureData& data = texture->data();
-        const bool isDrawn = std::ranges::any_of(data.uploads, [](const auto& upload) { return upload != nullptr; });
-        if (!isDrawn && !data.decoded.valid())
-            data.decoded = std::async(std::launch::async, [file = data.file] { return loadBitmap(file); });
-    }
+    for (const auto& [path, texture] : textures_)
+        startDecoding(texture->data());
+}
+
+void TextureCache::showWhenDecoded(const std::string& path)
+{
+    if (const Ref<Texture> texture = get(path); texture && startDecoding(texture->data()))
+        texture->data().mayComeLate = true;
 }
 
 void TextureCache::remove(const std::string& path)

@@ -37,6 +37,9 @@ public:
     /// Starts decoding, each on a thread of its own, the pictures that have been asked for and not yet drawn, so that
     /// the first frame finds them ready. For the time in which a screen is still being opened.
     void decodeAhead();
+    /// Starts decoding the picture on a thread of its own. A window's frames leave it out until it is decoded rather
+    /// than wait for it; for a large picture that would hold up the screen that shows it.
+    void showWhenDecoded(const std::string& path);
     /// The next `get` reads the file again. Nodes that show the texture keep it.
     void remove(const std::string& path);
     void removeUnused();

@@ -4,6 +4,7 @@
 #include "Render/Bitmap.h"
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
@@ -29,7 +30,15 @@ struct TextureData {
     float pixelsPerUnit = 1;
     /// Decoded, or being decoded, ahead of the first drawing, which takes it.
     std::future<std::optional<Bitmap>> decoded;
+    /// A window may draw its frames without the picture until it is decoded (`TextureCache::showWhenDecoded`).
+    bool mayComeLate = false;
     std::array<std::unique_ptr<Upload>, DetailLevels> uploads;
+
+    /// Whether a frame may leave the picture out, for it is still being decoded.
+    bool isLate() const
+    {
+        return mayComeLate && decoded.valid() && decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    }
 
     /// Transparent, and reported, when the file turns out to be damaged.
     Bitmap takeBitmap(int level);

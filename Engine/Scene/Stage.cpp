@@ -120,7 +120,8 @@ void Stage::draw(DrawList& list)
         Painter(list, {}, 1).paint(*scene_);
     }
     Painter(list, {}, 1).paint(*overlay_);
-    needsDraw_ = false;
+    // A window draws again until the pictures that it may have left out are in.
+    needsDraw_ = list.batches().hasLatePictures;
 }
 
 void Stage::touch(TouchPhase phase, std::span<const Finger> fingers)

@@ -18,6 +18,8 @@ struct Options {
     std::string systemLanguage = "en";
     /// Whether the phone's screen has a notch, as its test answers.
     bool notch = false;
+    /// For the driver: its frames leave out the pictures that may come late, as a window's do, rather than wait.
+    bool leavesOutLatePictures = false;
     std::string script;
 };
 

@@ -19,7 +19,7 @@ void require(bool succeeded, const char* what)
 
 } // namespace
 
-Screen::Screen(int width, int height, bool offscreen)
+Screen::Screen(int width, int height, bool offscreen, LatePictures late)
 {
     // Left to itself, the allocator would keep the memory of every large picture that has been decoded.
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
@@ -49,7 +49,7 @@ Screen::Screen(int width, int height, bool offscreen)
     require(window_ != nullptr, "open a window");
     context_.reset(SDL_GL_CreateContext(window()), SDL_GL_DeleteContext);
     require(context_ != nullptr, "start OpenGL ES");
-    renderer_ = makeGlesRenderer();
+    renderer_ = makeGlesRenderer(late);
 }
 
 Screen::~Screen() = default;

@@ -9,7 +9,7 @@ namespace tumbix {
 /// A window with a renderer or, for the driver, a surface that nobody sees. Throws when there can be none.
 class Screen {
 public:
-    Screen(int width, int height, bool offscreen);
+    Screen(int width, int height, bool offscreen, LatePictures late);
     ~Screen();
 
     SDL_Window* window() const { return window_.get(); }

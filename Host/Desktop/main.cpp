@@ -27,7 +27,10 @@ std::string systemLanguage()
 
 class WindowApp {
 public:
-    explicit WindowApp(const Options& options) : host_(options), screen_(options.width, options.height, false) {}
+    explicit WindowApp(const Options& options)
+        : host_(options), screen_(options.width, options.height, false, LatePictures::LeaveOut)
+    {
+    }
 
     int run()
     {

@@ -165,7 +165,9 @@ void Driver::runFrames(int count, bool drawn)
 Screen& Driver::screen()
 {
     if (!screen_)
-        screen_ = std::make_unique<Screen>(options_.width, options_.height, true);
+        screen_ =
+            std::make_unique<Screen>(options_.width, options_.height, true,
+                                     options_.leavesOutLatePictures ? LatePictures::LeaveOut : LatePictures::Wait);
     return *screen_;
 }
 

@@ -89,7 +89,7 @@ JNIEXPORT void Java_com_tumbix_app_EngineActivity_draw(JNIEnv*, jclass)
 {
     auto& renderer = activity().renderer;
     if (!renderer)
-        renderer = makeGlesRenderer();
+        renderer = makeGlesRenderer(LatePictures::LeaveOut);
     DrawList list(stage().visibleSize(), activity().pixelsPerUnit());
     stage().draw(list);
     renderer->render(list, {0, 0, activity().screen.width, activity().screen.height});

@@ -2,11 +2,14 @@
 #include "Core/Text.h"
 #include "Render/Shader.h"
 #include "Render/Texture.h"
+#include "Render/TextureData.h"
 #include "Services/Files.h"
 #include "Support/AppTest.h"
 #include "Widgets/Button.h"
 #include "Widgets/EditBox.h"
 #include "Widgets/ListView.h"
+
+#include <thread>
 
 namespace tumbix {
 namespace {
@@ -16,7 +19,7 @@ using testing::HasSubstr;
 /// The driver on an empty scene.
 class Driving : public AppTest {
 protected:
-    Driving()
+    explicit Driving(Options options = {}) : AppTest(std::move(options))
     {
         stage().show(scene);
         drive("wait 0.1");
@@ -195,6 +198,54 @@ TEST_F(Driving, LetsGoOfThePicturesThatOnlyAReplacedScreenShowed)
     drive("wait 0.1");
     EXPECT_EQ(textures.count(), before - 1);
     EXPECT_EQ(textures.get(Kept).get(), kept);
+}
+
+/// A picture that may come late, with its decoding in the test's hands.
+class LatePicture {
+public:
+    static constexpr const char* Path = "skin001/Texture/Common/ok.png";
+    static constexpr uint32_t Blue = 0x1D5FD1;
+
+    explicit LatePicture(Node& scene)
+    {
+        TextureData& data = TextureCache::getInstance()->get(Path)->data();
+        data.decoded = decoded_.get_future();
+        data.mayComeLate = true;
+        scene.addChild(make<Sprite>(Path))->setPosition({200, 100});
+    }
+
+    void decode() { decoded_.set_value(loadBitmap(files::resolve(Path))); }
+
+private:
+    std::promise<std::optional<Bitmap>> decoded_;
+};
+
+TEST_F(Driving, WaitsForAPictureThatIsStillBeingDecoded)
+{
+    LatePicture picture(*scene);
+    const std::jthread decoder([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        picture.decode();
+    });
+    EXPECT_THAT(colorsAt({{200, 100}}), testing::ElementsAre(LatePicture::Blue));
+}
+
+/// The driver drawing as a window does.
+class DrivingAsAWindow : public Driving {
+protected:
+    DrivingAsAWindow() : Driving({.leavesOutLatePictures = true}) {}
+};
+
+TEST_F(DrivingAsAWindow, DrawsWithoutAPictureThatIsStillBeingDecodedUntilItIsIn)
+{
+    LatePicture picture(*scene);
+    addFill(*scene, 0xFFFFFF, {500, 50, 100, 100});
+    EXPECT_THAT(colorsAt({{200, 100}, {550, 100}}), testing::ElementsAre(0, 0xFFFFFF));
+    EXPECT_TRUE(stage().needsDraw());
+
+    picture.decode();
+    EXPECT_THAT(colorsAt({{200, 100}, {550, 100}}), testing::ElementsAre(LatePicture::Blue, 0xFFFFFF));
+    EXPECT_FALSE(stage().needsDraw());
 }
 
 TEST_F(Driving, AShaderColoursAPicture)

@@ -55,6 +55,8 @@ void setEnabled(GLenum capability, bool enabled)
 
 class GlesRenderer : public Renderer {
 public:
+    explicit GlesRenderer(LatePictures late) : late_(late) {}
+
     void render(const DrawList& list, const Rect& viewport) override
     {
         const DrawBatches& frame = list.batches();
@@ -75,6 +77,8 @@ public:
         const Transform toPixels = Transform::placing(
             viewport.origin(), {}, {viewport.width / frame.visible.width, viewport.height / frame.visible.height}, 0);
         for (const Batch& batch : frame.batches) {
+            if (isLeftOut(batch.state))
+                continue;
             setEnabled(GL_SCISSOR_TEST, batch.state.scissor != Rect::of(frame.visible));
             setScissor(toPixels.apply(batch.state.scissor));
             setStencil(batch.state);
@@ -140,6 +144,11 @@ private:
         setEnabled(GL_BLEND, !opaque);
     }
 
+    bool isLeftOut(const BatchState& state) const
+    {
+        return late_ == LatePictures::LeaveOut && state.texture && state.texture->data().isLate();
+    }
+
     static bool isUploaded(const TextureData& data, int level)
     {
         const std::unique_ptr<Upload>& upload = data.uploads[level];
@@ -162,7 +171,7 @@ private:
             const auto isSame = [&](const FirstDrawing& picture) {
                 return picture.data == data && picture.level == level;
             };
-            if (data && !isUploaded(*data, level) && std::ranges::none_of(pictures, isSame))
+            if (data && !isUploaded(*data, level) && !isLeftOut(batch.state) && std::ranges::none_of(pictures, isSame))
                 pictures.push_back({data, level});
         }
         takeBitmaps(pictures, [&](size_t index, const Bitmap& bitmap) {
@@ -212,13 +221,14 @@ private:
     Program textProgram_{"texel().a * tint"};
     std::map<const Shader*, std::unique_ptr<Program>> shaderPrograms_;
     std::shared_ptr<void> life_ = std::make_shared<bool>();
+    LatePictures late_;
 };
 
 } // namespace
 
-std::unique_ptr<Renderer> makeGlesRenderer()
+std::unique_ptr<Renderer> makeGlesRenderer(LatePictures late)
 {
-    return std::make_unique<GlesRenderer>();
+    return std::make_unique<GlesRenderer>(late);
 }
 
 } // namespace tumbix
