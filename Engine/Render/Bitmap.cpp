@@ -83,8 +83,16 @@ std::optional<PictureHeader> readJpegHeader(std::istream& file)
 
 bool Bitmap::isOpaque() const
 {
-    for (size_t alpha = Channels - 1; alpha < pixels.size(); alpha += Channels) {
-        if (pixels[alpha] != 255)
+    // Two pixels at a time: a large picture is scanned on the main thread as it is uploaded.
+    constexpr uint64_t Alphas = 0xFF000000FF000000;
+    size_t at = 0;
+    for (uint64_t two = 0; at + sizeof two <= pixels.size(); at += sizeof two) {
+        std::memcpy(&two, &pixels[at], sizeof two);
+        if ((two & Alphas) != Alphas)
+            return false;
+    }
+    for (at += Channels - 1; at < pixels.size(); at += Channels) {
+        if (pixels[at] != 255)
             return false;
     }
     return true;
