@@ -14,6 +14,10 @@ public:
     virtual void render(const DrawList& list, const Rect& viewport) = 0;
     /// Waits until what has been rendered is complete.
     virtual void finish() = 0;
+    /// Draws once with each combination of program, filter, blending and stencil that frames use, so that no later
+    /// frame waits while the graphics driver builds its code for one. Some tens of milliseconds in software; best
+    /// called once, just after the first frame has been shown.
+    virtual void prepareDrawingStates() = 0;
     virtual Bitmap readPixels(int width, int height) = 0;
 };
 

@@ -22,6 +22,7 @@ public:
     void present();
     /// Waits until what has been drawn is complete.
     void finish() { renderer_->finish(); }
+    void prepareDrawingStates() { renderer_->prepareDrawingStates(); }
     Bitmap readPixels();
 
 private:

@@ -36,6 +36,7 @@ public:
     {
         draw();
         logDebug("The first frame is on the screen");
+        screen_.prepareDrawingStates();
         audio::openDevice();
         for (auto last = Clock::now(); !stage().isQuitting();) {
             std::this_thread::sleep_until(last + Seconds(stage().frameInterval()));

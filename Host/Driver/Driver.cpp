@@ -164,10 +164,12 @@ void Driver::runFrames(int count, bool drawn)
 
 Screen& Driver::screen()
 {
-    if (!screen_)
+    if (!screen_) {
         screen_ =
             std::make_unique<Screen>(options_.width, options_.height, true,
                                      options_.leavesOutLatePictures ? LatePictures::LeaveOut : LatePictures::Wait);
+        screen_->prepareDrawingStates();
+    }
     return *screen_;
 }
 

@@ -20,6 +20,7 @@ struct Activity : Singleton<Activity> {
     std::optional<java::JavaCalls> calls;
     std::unique_ptr<Application> application;
     std::unique_ptr<Renderer> renderer;
+    bool isRendererPrepared = false;
     Size screen{1, 1};
 
     float pixelsPerUnit() const { return screen.height / stage().visibleSize().height; }
@@ -88,8 +89,13 @@ JNIEXPORT jboolean Java_com_tumbix_app_EngineActivity_step(JNIEnv*, jclass, jdou
 JNIEXPORT void Java_com_tumbix_app_EngineActivity_draw(JNIEnv*, jclass)
 {
     auto& renderer = activity().renderer;
-    if (!renderer)
+    // The renderer is prepared in the frame after its first, which has then been shown.
+    if (!renderer) {
         renderer = makeGlesRenderer(LatePictures::LeaveOut);
+        activity().isRendererPrepared = false;
+    } else if (!std::exchange(activity().isRendererPrepared, true)) {
+        renderer->prepareDrawingStates();
+    }
     DrawList list(stage().visibleSize(), activity().pixelsPerUnit());
     stage().draw(list);
     renderer->render(list, {0, 0, activity().screen.width, activity().screen.height});

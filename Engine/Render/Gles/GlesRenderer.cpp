@@ -4,6 +4,7 @@
 #include "Services/Files.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tumbix {
 namespace {
@@ -88,6 +89,45 @@ public:
     }
 
     void finish() override { glFinish(); }
+
+    void prepareDrawingStates() override
+    {
+        const Vertex corner{{-1, -1}, {0, 0}, Color::hex(0)};
+        const std::array<Vertex, 3> triangle{corner, {{1, -1}, {1, 0}, corner.color}, {{-1, 1}, {0, 1}, corner.color}};
+        const std::array<uint8_t, 4> white{255, 255, 255, 255};
+        GlTexture picture(life_, GL_RGBA, 1, 1, white.data(), true);
+        GlTexture glyphs(life_, GL_ALPHA, 1, 1, white.data(), false);
+        const std::pair<const Program*, GlTexture*> sources[] = {
+            {&fillProgram_, nullptr}, {&pictureProgram_, &picture}, {&textProgram_, &glyphs}};
+        // One pixel, which the next frame clears.
+        glViewport(0, 0, 1, 1);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 1, 1);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        pointAt(triangle.front());
+        for (const auto& [program, texture] : sources) {
+            program->use();
+            for (const bool aligned : {false, true}) {
+                if (texture)
+                    texture->bind(aligned);
+                for (const bool blends : {false, true}) {
+                    setEnabled(GL_BLEND, blends);
+                    for (const Stencil stencil : {Stencil::Test, Stencil::Increment, Stencil::Decrement}) {
+                        for (const int maskDepth : {0, 1}) {
+                            setStencil({.stencil = stencil, .maskDepth = maskDepth});
+                            glDrawArrays(GL_TRIANGLES, 0, 3);
+                        }
+                    }
+                }
+                if (!texture)
+                    break;
+            }
+        }
+        glDisable(GL_STENCIL_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glFinish();
+    }
 
     Bitmap readPixels(int width, int height) override
     {
