@@ -10,8 +10,6 @@ from PIL import Image, ImageChops
 HEADER_END = 33
 # Tells the engine that a picture has one pixel a unit instead of two.
 SINGLE_DENSITY = b"pHYs" + struct.pack(">IIB", 1000, 1000, 1)
-# The most by which a palette may change a channel of a pixel.
-PALETTE_ERROR = 3
 
 
 def rasterise(svg, density):
@@ -26,15 +24,16 @@ def rasterise(svg, density):
 
 
 def _as_palette(png):
-    """An opaque picture, such as a ground, as a palette PNG when 256 colours hold it to within a few levels of each
-    channel, which no eye tells apart: a third of the data, which decodes several times faster."""
+    """An opaque picture of 256 colours or fewer, such as a ground, as a palette PNG: the same pixels, in a third of
+    the data, which decodes several times faster."""
     picture = Image.open(io.BytesIO(png))
     if picture.mode not in ("RGB", "RGBA") or picture.convert("RGBA").getextrema()[3][0] != 255:
         return png
     colours = picture.convert("RGB")
-    method = Image.Quantize.MEDIANCUT if colours.getcolors(256) else Image.Quantize.MAXCOVERAGE
-    indexed = colours.quantize(256, method=method, dither=Image.Dither.NONE)
-    if max(high for _, high in ImageChops.difference(indexed.convert("RGB"), colours).getextrema()) > PALETTE_ERROR:
+    if colours.getcolors(256) is None:
+        return png
+    indexed = colours.quantize(256, dither=Image.Dither.NONE)
+    if ImageChops.difference(indexed.convert("RGB"), colours).getbbox() is not None:
         return png
     out = io.BytesIO()
     indexed.save(out, "PNG", optimize=True)
