@@ -36,11 +36,11 @@ void appendChunk(Bytes& png, const char* kind, const Bytes& content)
 }
 
 /// A PNG of palette indices, one byte a pixel, its data in a stored deflate block. `alphas` makes its tRNS chunk.
-Bytes palettePng(int width, const Bytes& indices, const Bytes& rgb, const Bytes& alphas = {})
+Bytes palettePng(ptrdiff_t width, const Bytes& indices, const Bytes& rgb, const Bytes& alphas = {})
 {
-    const int height = static_cast<int>(indices.size()) / width;
+    const ptrdiff_t height = std::ssize(indices) / width;
     Bytes rows;
-    for (int row = 0; row < height; ++row) {
+    for (ptrdiff_t row = 0; row < height; ++row) {
         rows.push_back(0); // no filter
         rows.insert(rows.end(), indices.begin() + row * width, indices.begin() + (row + 1) * width);
     }
