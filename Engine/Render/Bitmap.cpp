@@ -1,6 +1,8 @@
 #include "Render/Bitmap.h"
 
 #include <SDL_image.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +18,20 @@ constexpr uint32_t LargestSide = 8192;
 constexpr uint32_t SingleDensityPixelsPerMetre = 1000;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// Room for the pixels of a decoded picture. A large one is asked for in huge pages, which spares the system a fault
+/// for each small page as the decoder fills it.
+void makeRoom(std::vector<uint8_t>& pixels, size_t bytes)
+{
+    constexpr size_t LargeBytes = 2 << 20;
+    pixels.reserve(bytes);
+    if (bytes >= LargeBytes) {
+        const auto pageSize = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+        const size_t toPage = (pageSize - reinterpret_cast<uintptr_t>(pixels.data()) % pageSize) % pageSize;
+        madvise(pixels.data() + toPage, (bytes - toPage) / pageSize * pageSize, MADV_HUGEPAGE);
+    }
+    pixels.resize(bytes);
+}
 
 /// A surface on the bitmap's own pixels.
 Surface surfaceOver(Bitmap& bitmap)
@@ -137,7 +153,7 @@ std::optional<Bitmap> loadBitmap(const std::string& path)
         return std::nullopt;
 
     Bitmap bitmap{decoded->w, decoded->h};
-    bitmap.pixels.resize(size_t(bitmap.width) * bitmap.height * Channels);
+    makeRoom(bitmap.pixels, size_t(bitmap.width) * bitmap.height * Channels);
     if (decoded->format->format == SDL_PIXELFORMAT_INDEX8 && decoded->format->palette &&
         SDL_HasColorKey(decoded.get()) == SDL_FALSE) {
         // Grounds come with a palette; each entry is premultiplied once.
