@@ -27,6 +27,20 @@ std::optional<Bitmap> halvedTo(std::optional<Bitmap> bitmap, int level)
     return bitmap;
 }
 
+using Decoding = std::future<std::optional<Bitmap>>;
+
+bool isDone(const Decoding& decoding)
+{
+    return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+/// The decodings of pictures that have gone. Dropping one would wait for its thread, so each is kept until it is done.
+std::vector<Decoding>& abandonedDecodings()
+{
+    static std::vector<Decoding> decodings;
+    return decodings;
+}
+
 /// False when the picture has been drawn, or its decoding has started, already.
 bool startDecoding(TextureData& data)
 {
@@ -59,6 +73,10 @@ void takeBitmaps(std::span<const FirstDrawing> pictures, const std::function<voi
         return data.size.width * data.size.height * data.pixelsPerUnit * data.pixelsPerUnit;
     });
 
+    // Read here, before the helpers start, for the calling thread may take a picture's decoding while they run.
+    std::vector<bool> isDecodedHere(pictures.size());
+    for (size_t index = 0; index < pictures.size(); ++index)
+        isDecodedHere[index] = !pictures[index].data->decoded.valid();
     std::vector<std::optional<Bitmap>> decoded(pictures.size());
     std::vector<std::atomic<bool>> isReady(pictures.size());
     std::atomic<size_t> next = 0;
@@ -67,7 +85,7 @@ void takeBitmaps(std::span<const FirstDrawing> pictures, const std::function<voi
         if (at >= order.size())
             return false;
         const FirstDrawing& picture = pictures[order[at]];
-        if (!picture.data->decoded.valid())
+        if (isDecodedHere[order[at]])
             decoded[order[at]] = halvedTo(loadBitmap(picture.data->file), picture.level);
         isReady[order[at]].store(true, std::memory_order_release);
         return true;
@@ -99,7 +117,14 @@ void takeBitmaps(std::span<const FirstDrawing> pictures, const std::function<voi
 
 Texture::Texture(std::unique_ptr<TextureData> data) : data_(std::move(data)) {}
 
-Texture::~Texture() = default;
+Texture::~Texture()
+{
+    // Textures go on the main thread only.
+    std::vector<Decoding>& abandoned = abandonedDecodings();
+    std::erase_if(abandoned, isDone);
+    if (data_->decoded.valid() && !isDone(data_->decoded))
+        abandoned.push_back(std::move(data_->decoded));
+}
 
 Size Texture::size() const
 {

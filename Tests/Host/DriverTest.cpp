@@ -9,6 +9,7 @@
 #include "Widgets/EditBox.h"
 #include "Widgets/ListView.h"
 
+#include <latch>
 #include <thread>
 
 namespace tumbix {
@@ -228,6 +229,34 @@ TEST_F(Driving, WaitsForAPictureThatIsStillBeingDecoded)
         picture.decode();
     });
     EXPECT_THAT(colorsAt({{200, 100}}), testing::ElementsAre(LatePicture::Blue));
+}
+
+TEST_F(Driving, DroppingAPictureDoesNotWaitForItsDecoding)
+{
+    // The decoding ends when the test lets it, or else, five seconds on, when the backstop does.
+    std::latch decoderMayEnd(1);
+    std::atomic<bool> isLetGo = false;
+    std::atomic<bool> backstopLetGo = false;
+    const auto letGo = [&] {
+        if (!isLetGo.exchange(true))
+            decoderMayEnd.count_down();
+    };
+    const std::jthread backstop([&](const std::stop_token& stop) {
+        for (int tenth = 0; tenth < 50 && !stop.stop_requested(); ++tenth)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        backstopLetGo = !stop.stop_requested();
+        letGo();
+    });
+    {
+        const Ref<Texture> texture = TextureCache::getInstance()->get(LatePicture::Path);
+        texture->data().decoded = std::async(std::launch::async, [&] {
+            decoderMayEnd.wait();
+            return std::optional<Bitmap>();
+        });
+        TextureCache::getInstance()->remove(LatePicture::Path);
+    }
+    EXPECT_FALSE(backstopLetGo);
+    letGo();
 }
 
 /// The driver drawing as a window does.
