@@ -3,6 +3,7 @@ import struct
 import tempfile
 import unittest
 import wave
+import zlib
 from pathlib import Path
 from xml.etree import ElementTree
 
@@ -36,15 +37,21 @@ class AssetBuild(unittest.TestCase):
         self.assertEqual((struct.unpack(">II", smooth[16:24]), mark in smooth), ((30, 20), True))
         self.assertNotEqual(sharp, down)
 
-    def test_opaque_pictures_are_stored_with_a_palette(self):
+    def test_opaque_pictures_take_a_palette_and_flat_ones_unfiltered_rows(self):
         self.write("Art/Templates/solid.svg", '<rect width="{w}" height="{h}" fill="#123456"/>')
-        self.write("Art/Templates/glass.svg", '<rect width="{w}" height="{h}" fill="blue" fill-opacity="0.5"/>')
+        self.write("Art/Templates/glass.svg", '<rect width="{w}" height="{h}" fill="#123456" fill-opacity="0.5"/>')
         self.write("Art/a.txt", "[T]\nsolid.png solid 30x20\nglass.png glass 30x20")
         self.build()
         colour_type = {name: (self.skin / f"T/{name}.png").read_bytes()[25] for name in ("solid", "glass")}
         self.assertEqual(colour_type, {"solid": 3, "glass": 6})
         solid = Image.open(self.skin / "T/solid.png").convert("RGB")
         self.assertEqual(solid.getcolors(), [(60 * 40, (0x12, 0x34, 0x56))])
+
+        # The translucent one, being flat, comes out smaller with its rows unfiltered.
+        glass = (self.skin / "T/glass.png").read_bytes()
+        rows = zlib.decompress(glass[glass.index(b"IDAT") + 4 :])
+        self.assertEqual({rows[row * (1 + 60 * 4)] for row in range(40)}, {0})
+        self.assertEqual(Image.open(self.skin / "T/glass.png").getcolors(), [(60 * 40, (0x12, 0x34, 0x56, 128))])
 
     def test_only_what_changed_is_written_and_what_is_gone_is_removed(self):
         self.write("Art/a.txt", "[T]\nsame.png box 9\nchanged.png box 9\ngone.png box 9\nlost.png box 9")

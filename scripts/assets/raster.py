@@ -16,11 +16,35 @@ def rasterise(svg, density):
     result = subprocess.run(["rsvg-convert", "--zoom", str(density)], input=svg.encode(), capture_output=True)
     if result.returncode != 0:
         raise ValueError(result.stderr.decode().strip())
-    png = _as_palette(result.stdout)
+    png = _smallest(result.stdout)
     if density != 1:
         return png
-    chunk = struct.pack(">I", len(SINGLE_DENSITY) - 4) + SINGLE_DENSITY + struct.pack(">I", zlib.crc32(SINGLE_DENSITY))
-    return png[:HEADER_END] + chunk + png[HEADER_END:]
+    return png[:HEADER_END] + _chunk(SINGLE_DENSITY[:4], SINGLE_DENSITY[4:]) + png[HEADER_END:]
+
+
+def _smallest(png):
+    """The picture with a palette where one keeps every pixel; else the smaller of it as it came and with its rows
+    unfiltered. Flat pictures, with their long runs, mostly come out smaller unfiltered, which also decodes faster."""
+    palette = _as_palette(png)
+    return palette if palette is not png else min(png, _unfiltered(png), key=len)
+
+
+def _chunk(kind, content):
+    return struct.pack(">I", len(content)) + kind + content + struct.pack(">I", zlib.crc32(kind + content))
+
+
+def _unfiltered(png):
+    picture = Image.open(io.BytesIO(png))
+    if picture.mode not in ("RGB", "RGBA"):
+        return png
+    width, height = picture.size
+    stride = width * len(picture.mode)
+    pixels = picture.tobytes()
+    rows = b"".join(b"\0" + pixels[row * stride : (row + 1) * stride] for row in range(height))
+    colour_type = 2 if picture.mode == "RGB" else 6
+    header = struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0)
+    chunks = _chunk(b"IHDR", header) + _chunk(b"IDAT", zlib.compress(rows, 9)) + _chunk(b"IEND", b"")
+    return b"\x89PNG\r\n\x1a\n" + chunks
 
 
 def _as_palette(png):
