@@ -97,32 +97,43 @@ public:
         const std::array<uint8_t, 4> white{255, 255, 255, 255};
         GlTexture picture(life_, GL_RGBA, 1, 1, white.data(), true);
         GlTexture glyphs(life_, GL_ALPHA, 1, 1, white.data(), false);
-        const std::pair<const Program*, GlTexture*> sources[] = {
-            {&fillProgram_, nullptr}, {&pictureProgram_, &picture}, {&textProgram_, &glyphs}};
+        // As frames draw: text always blends, and a mask's shape is a fill that does not.
+        struct Source {
+            const Program* program;
+            GlTexture* texture;
+            std::vector<bool> blending;
+        };
+        const Source sources[] = {{&fillProgram_, nullptr, {false, true}},
+                                  {&pictureProgram_, &picture, {false, true}},
+                                  {&textProgram_, &glyphs, {true}}};
         // One pixel, which the next frame clears.
         glViewport(0, 0, 1, 1);
         glEnable(GL_SCISSOR_TEST);
         glScissor(0, 0, 1, 1);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         pointAt(triangle.front());
-        for (const auto& [program, texture] : sources) {
-            program->use();
+        const auto draw = [&](const BatchState& state) {
+            setStencil(state);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+        };
+        for (const Source& source : sources) {
+            source.program->use();
             for (const bool aligned : {false, true}) {
-                if (texture)
-                    texture->bind(aligned);
-                for (const bool blends : {false, true}) {
+                if (source.texture)
+                    source.texture->bind(aligned);
+                for (const bool blends : source.blending) {
                     setEnabled(GL_BLEND, blends);
-                    for (const Stencil stencil : {Stencil::Test, Stencil::Increment, Stencil::Decrement}) {
-                        for (const int maskDepth : {0, 1}) {
-                            setStencil({.stencil = stencil, .maskDepth = maskDepth});
-                            glDrawArrays(GL_TRIANGLES, 0, 3);
-                        }
-                    }
+                    for (const int maskDepth : {0, 1})
+                        draw({.maskDepth = maskDepth});
                 }
-                if (!texture)
+                if (!source.texture)
                     break;
             }
         }
+        fillProgram_.use();
+        setEnabled(GL_BLEND, false);
+        for (const Stencil stencil : {Stencil::Increment, Stencil::Decrement})
+            draw({.stencil = stencil});
         glDisable(GL_STENCIL_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glClear(GL_STENCIL_BUFFER_BIT);
