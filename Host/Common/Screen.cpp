@@ -11,6 +11,10 @@ namespace {
 
 constexpr int LargeBlockBytes = 2 << 20;
 
+// One heap for every thread, set before any starts: the decoding threads and the graphics driver's would otherwise
+// each keep a heap of their own, some megabytes in all, and gain no speed by it.
+[[maybe_unused]] const int oneHeap = mallopt(M_ARENA_MAX, 1);
+
 void require(bool succeeded, const char* what)
 {
     if (!succeeded)
