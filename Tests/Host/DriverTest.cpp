@@ -233,13 +233,14 @@ TEST_F(Driving, WaitsForAPictureThatIsStillBeingDecoded)
 
 TEST_F(Driving, DroppingAPictureDoesNotWaitForItsDecoding)
 {
-    // The decoding ends when the test lets it, or else, five seconds on, when the backstop does.
-    std::latch decoderMayEnd(1);
+    // The decoding ends when the test lets it, or else, five seconds on, when the backstop does. It outlives the
+    // test, so it shares the latch.
+    const auto decoderMayEnd = std::make_shared<std::latch>(1);
     std::atomic<bool> isLetGo = false;
     std::atomic<bool> backstopLetGo = false;
     const auto letGo = [&] {
         if (!isLetGo.exchange(true))
-            decoderMayEnd.count_down();
+            decoderMayEnd->count_down();
     };
     const std::jthread backstop([&](const std::stop_token& stop) {
         for (int tenth = 0; tenth < 50 && !stop.stop_requested(); ++tenth)
@@ -249,8 +250,8 @@ TEST_F(Driving, DroppingAPictureDoesNotWaitForItsDecoding)
     });
     {
         const Ref<Texture> texture = TextureCache::getInstance()->get(LatePicture::Path);
-        texture->data().decoded = std::async(std::launch::async, [&] {
-            decoderMayEnd.wait();
+        texture->data().decoded = std::async(std::launch::async, [decoderMayEnd] {
+            decoderMayEnd->wait();
             return std::optional<Bitmap>();
         });
         TextureCache::getInstance()->remove(LatePicture::Path);
