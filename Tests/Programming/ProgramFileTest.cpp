@@ -1,5 +1,7 @@
 #include "Programming/EditorTest.h"
 
+#include "AppShell/CultrureService.h"
+#include "AppShell/InputBoxLayer.h"
 #include "Core/Text.h"
 #include "Programming/Core/ProgrammingData.h"
 #include "Programming/Editor/ProSelectScene.h"
@@ -190,6 +192,20 @@ TEST_F(ProgramFiles, LoseNothingToASaveThatFails)
     files::failWritesAt(std::nullopt);
     play({"tap btn_return", "tap btn_OK", "wait 0.3", "tap btn_open", "wait 0.2"});
     EXPECT_EQ(outline(), "DeltaTimeE");
+}
+
+TEST_F(ProgramFiles, LeaveTheBackKeyWorkingAfterASaveThatFails)
+{
+    // A plain file where the folder should be.
+    const std::string blocker = programFolder().substr(0, programFolder().size() - 1);
+    ASSERT_TRUE(files::writeAtomically(blocker, ""));
+    // While the dialog is open the key does nothing.
+    play({"key back", "key back", "tap btn_OK", "wait 0.3"});
+    confirm("SaveFileFailed");
+    EXPECT_FALSE(showing<InputBoxLayer>());
+    ASSERT_TRUE(files::remove(blocker));
+    play({"key back", "tap btn_OK", "wait 0.3", "expect btn_open"});
+    EXPECT_THAT(saved(), ElementsAre(tr("MyDocument")));
 }
 
 TEST_F(ProgramFiles, AreDeletedFromTheListButNeverAFolderWithContents)

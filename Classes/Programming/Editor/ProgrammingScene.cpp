@@ -36,8 +36,8 @@ ProgrammingScene::ProgrammingScene()
             programCanvas::followFingers(*nodeProgrammingBg_, touches);
     });
     // The key acts once, or a second press would open a second save dialog.
-    onBackKey(*this, [this, used = false]() mutable {
-        if (!std::exchange(used, true))
+    onBackKey(*this, [this] {
+        if (!std::exchange(backKeyUsed_, true))
             readyToSavaFile();
     });
     listen(FinishCardByteCommandEvent, [this](const Event&) { removeDownloadCodeLayer(); });

@@ -68,6 +68,8 @@ private:
     ElementBase* nodeBeginElement_ = nullptr;
     Point bgLayoutPos_ = nodeProgrammingBg_->position();
 
+    /// Set by the back key, which then acts no more. A failed save leaves the editor without a dialog, and clears it.
+    bool backKeyUsed_ = false;
     bool isRunning_ = false;
     Node* downloadCodeLayer_ = nullptr;
     Node* programmingShowLayer_ = nullptr;

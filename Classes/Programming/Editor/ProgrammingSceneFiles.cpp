@@ -108,7 +108,9 @@ void ProgrammingScene::confirmName(InputBoxLayer& dialog, bool saveAs, bool leav
     const std::string name = dialog.getInputString();
     auto save = dialog.guard([=, this, &dialog] {
         dialog.removeFromParent();
-        if (saveProgrammingFile(name, saveAs) && leave)
+        if (!saveProgrammingFile(name, saveAs))
+            backKeyUsed_ = false;
+        else if (leave)
             returnScene();
     });
     if (!files::isPlainName(name))
