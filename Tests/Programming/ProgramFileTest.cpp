@@ -175,6 +175,22 @@ TEST_F(ProgramFiles, AreRenamedCopiedAndReplacedOnlyAsAsked)
     EXPECT_THAT(saved(), ElementsAre("Q"));
 }
 
+TEST_F(ProgramFiles, AskToBeSavedAfterAnEditButNotAfterARun)
+{
+    // The compile writes the sound's length into its hidden wait, where the saved file holds another time.
+    open({{"MusicE"}});
+    saveAs("btn_3", "P");
+    confirm("SaveFileSuccess");
+    const auto run = [this] {
+        play({"tap btn_start", "wait 1", "robot did program of 4 statements starts", "tap btn_start"});
+    };
+    play({"link up", "wait 0.5"});
+    run();
+    play({"key back", "wait 0.3", "expect btn_open", "tap btn_open", "wait 0.2", "tap btn_add"});
+    run();
+    play({"key back", "expect key:SaveBeforeLeaving"});
+}
+
 TEST_F(ProgramFiles, LoseNothingToASaveThatFails)
 {
     open({waitFor("1")});

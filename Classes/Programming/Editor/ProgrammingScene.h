@@ -74,7 +74,8 @@ private:
     Node* downloadCodeLayer_ = nullptr;
     Node* programmingShowLayer_ = nullptr;
 
-    /// Empty for a new program, like the folder that it was read from and the text last read or written.
+    /// Empty for a new program, like the folder that it was read from and the text last read or written. A run of the
+    /// program as it was read or written takes in what the compile rewrote, so that leaving asks nothing.
     std::string fileName_;
     std::string fileOpenPath_;
     std::string fileSaveData_;
