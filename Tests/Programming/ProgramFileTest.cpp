@@ -175,6 +175,20 @@ TEST_F(ProgramFiles, AreRenamedCopiedAndReplacedOnlyAsAsked)
     EXPECT_THAT(saved(), ElementsAre("Q"));
 }
 
+TEST_F(ProgramFiles, RefuseANameThatIsNotPlainAndSayWhy)
+{
+    const std::pair<const char*, const char*> refused[] = {
+        {"\"\"", "FileNameNotNull"}, {".", "FileNameOnlyDots"}, {"..", "FileNameOnlyDots"}, {"a/b", "FileNameInvalid"}};
+    drive("key back");
+    for (const auto& [name, key] : refused) {
+        SCOPED_TRACE(name);
+        play({"tap tf_input", std::string("type ") + name, "tap btn_OK"});
+        confirm(key);
+        drive("expect tf_input");
+    }
+    EXPECT_THAT(saved(), IsEmpty());
+}
+
 TEST_F(ProgramFiles, AskToBeSavedAfterAnEditButNotAfterARun)
 {
     // The compile writes the sound's length into its hidden wait, where the saved file holds another time.

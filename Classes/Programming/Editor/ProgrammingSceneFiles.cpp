@@ -30,6 +30,16 @@ Widget::TouchCallback whenReleased(std::function<void()> action)
     };
 }
 
+/// The text that tells why a name that is no plain file name is refused.
+const char* refusalOf(std::string_view name)
+{
+    if (name.empty())
+        return "FileNameNotNull";
+    if (name == "." || name == "..")
+        return "FileNameOnlyDots";
+    return "FileNameInvalid";
+}
+
 } // namespace
 
 std::string programFolder()
@@ -114,7 +124,7 @@ void ProgrammingScene::confirmName(InputBoxLayer& dialog, bool saveAs, bool leav
             returnScene();
     });
     if (!files::isPlainName(name))
-        addChild(PopMenu::notice(name.empty() ? "FileNameNotNull" : "FileNameInvalid"), NoticeZ);
+        addChild(PopMenu::notice(refusalOf(name)), NoticeZ);
     else if (files::exists(fileSavePath_ + name) && (saveAs || name != fileName_ || fileOpenPath_ != fileSavePath_))
         addChild(PopMenu::question("SameFileName", save), NoticeZ);
     else
