@@ -11,6 +11,11 @@ namespace {
 
 constexpr int PercentPerStep = 10;
 
+float storedPercent()
+{
+    return static_cast<float>(truncateToInt(config().getRobotVolume() * PercentPerStep));
+}
+
 } // namespace
 
 SoundSetScene::SoundSetScene()
@@ -25,7 +30,7 @@ SoundSetScene::SoundSetScene()
     slider_->setName("robotVolume");
     slider_->setAnchor({1, 0.5F});
     slider_->setPosition({900, 411});
-    slider_->setPercent(static_cast<float>(truncateToInt(config().getRobotVolume() * PercentPerStep)));
+    slider_->setPercent(storedPercent());
     slider_->onChange([this](int, TouchPhase phase) { slider1Callback(phase); });
 
     const Rect track = slider_->bounds();
@@ -37,7 +42,9 @@ void SoundSetScene::slider1Callback(TouchPhase phase)
 {
     if (phase != TouchPhase::Ended)
         return;
-    if (std::exchange(releasedBefore_, true) && !blueService().getIsShakeHands()) {
+    if (!blueService().getIsShakeHands()) {
+        // A volume that the robot never heard would only be overwritten by its report on the next connection.
+        slider_->setPercent(storedPercent());
         slider_->setEnabled(false);
         run(actions::after(0.1F, [this] { slider_->setEnabled(true); }));
         return BlueconnectScene::offerSoon(*this);

@@ -5,7 +5,7 @@
 
 namespace tumbix {
 
-/// The robot's volume. It is stored and sent when the slider is released.
+/// The robot's volume. It is stored and sent when the slider is released, and only with the robot there.
 class SoundSetScene : public Layer {
 public:
     static Ref<Scene> createScene() { return makeSceneWith<SoundSetScene>(); }
@@ -16,8 +16,6 @@ private:
     void slider1Callback(TouchPhase phase);
 
     Slider* slider_ = nullptr;
-    /// The first release does not ask for a connection.
-    bool releasedBefore_ = false;
 };
 
 } // namespace tumbix

@@ -72,15 +72,18 @@ TEST_F(SettingsPages, TheVolumeGoesOutInWholeTenths)
                                   HasSubstr("550203000A")));
 }
 
-TEST_F(SettingsPages, WithoutARobotOnlyTheFirstVolumeIsKept)
+TEST_F(SettingsPages, WithoutARobotEveryVolumeGoesBackAndOffersToConnect)
 {
+    config().setRobotVolume(7);
     openRow("SoundSet");
-    releaseVolumeAt(35);
-    play({"wait 0.2", "expect-no tag:1004"});
-    releaseVolumeAt(85);
-    play({"wait 0.2", ExpectOffer});
-    EXPECT_EQ(config().getRobotVolume(), 3);
+    for (const float percent : {35.F, 85.F}) {
+        releaseVolumeAt(percent);
+        EXPECT_EQ(find<Slider>("robotVolume")->percent(), 70) << percent;
+        play({"wait 0.2", ExpectOffer, "tap tag:1003"});
+    }
+    EXPECT_EQ(config().getRobotVolume(), 7);
     EXPECT_TRUE(find<Slider>("robotVolume")->isEnabled());
+    EXPECT_THAT(tx(), IsEmpty());
 }
 
 TEST_F(SettingsPages, OfflineProgrammingChangesOnlyWhenTheRobotIsTold)
