@@ -79,7 +79,7 @@ void UserWebView::onTransitionFinished()
     // The page is white from side to side, and its text keeps out of a notch at either side.
     const Size area{width(), height() * 4 / 5};
     const float notch = blueService().getLiuHaiPixel();
-    addChild(make<ColorLayer>(White, area), 9);
+    pageGround_ = addChild(make<ColorLayer>(White, area), 9);
     webView_ = addChild(make<WebView>(Size{area.width - 2 * notch, area.height}), 10);
     webView_->setAnchor({});
     webView_->setPosition({notch, 0});
@@ -96,15 +96,21 @@ void UserWebView::refreshBtnClick()
         webView_->load(pageUrl_);
 }
 
+void UserWebView::showPage(bool shown)
+{
+    pageGround_->setVisible(shown);
+    webView_->setVisible(shown);
+}
+
 bool UserWebView::onWebViewShouldStartLoading()
 {
-    webView_->setVisible(false);
+    showPage(false);
     return true;
 }
 
 void UserWebView::onWebViewDidFinishLoading()
 {
-    webView_->setVisible(true);
+    showPage(true);
     isLoaded_ = true;
     if (Node* effect = child("effectSprite"))
         effect->removeFromParent();

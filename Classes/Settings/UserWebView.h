@@ -31,10 +31,13 @@ private:
     void addRefreshButton();
     void addTitleBar(const std::string& title);
     void addBackButton();
+    /// The page and the white behind it come and go together, so that a load shows only the frame.
+    void showPage(bool shown);
     bool onWebViewShouldStartLoading();
     void onWebViewDidFinishLoading();
     void close(bool runsAction);
 
+    Node* pageGround_ = nullptr;
     WebView* webView_ = nullptr;
     Button* backButton_ = nullptr;
     std::string pageUrl_;

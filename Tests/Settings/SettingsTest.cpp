@@ -11,6 +11,8 @@
 #include "Support/AppTest.h"
 #include "Widgets/Slider.h"
 
+#include <algorithm>
+
 namespace tumbix {
 namespace {
 
@@ -134,12 +136,18 @@ TEST_F(SettingsPages, TheVersionsAreReadAtEachOpeningAndATapOnlyClosesThem)
 
 TEST_F(SettingsPages, AWebPageShowsOnlyOnceItHasLoaded)
 {
-    const auto isPageShown = [] { return find("tag:128")->parent()->children().back()->isVisible(); };
+    // The ground, the title bar and the back button; then the page and the white behind it.
+    const auto shownParts = [] {
+        const auto& parts = find("tag:128")->parent()->children();
+        return std::count_if(parts.begin(), parts.end(), [](const Ref<Node>& part) { return part->isVisible(); });
+    };
     openRow("About us");
-    play({"server fail 500", "tap key:PrivacyPolicy", "settle"});
-    EXPECT_FALSE(isPageShown());
+    play({"server hang", "tap key:PrivacyPolicy", "wait 0.5"});
+    EXPECT_EQ(shownParts(), 3);
+    play({"tap tag:128", "server fail 500", "settle", "tap key:PrivacyPolicy", "settle"});
+    EXPECT_EQ(shownParts(), 3);
     play({"tap tag:128", "server normal", "tap key:UserAgreement", "settle"});
-    EXPECT_TRUE(isPageShown());
+    EXPECT_EQ(shownParts(), 5);
     EXPECT_THAT(ask("server requests", "requests"), Contains(HasSubstr("/TrundorVersion/userAgreement")));
     play({"tap tag:128", "tap key:UserAgreement", "tap tag:128", "wait 0.1", "settle", "expect-no tag:128"});
 }
