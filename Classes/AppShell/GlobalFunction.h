@@ -69,6 +69,9 @@ public:
     static float getfloatByChar(uint8_t high, uint8_t low, uint8_t hundredths);
     static float getfloatByChar(uint8_t first, uint8_t second, uint8_t third, uint8_t fourth, uint8_t hundredths);
 
+    // The number texts round to the decimals they show before they hold the whole part, so that a text read back
+    // gives itself.
+
     /// The whole part held to 16 signed bits; up to two decimals, or one, without trailing zeros.
     static std::string getMaxIntAndTwoFloat(float value);
     static std::string getMaxIntAndOneFloat(float value);

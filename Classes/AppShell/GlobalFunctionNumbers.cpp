@@ -2,6 +2,7 @@
 
 #include "Core/Log.h"
 
+#include <cmath>
 #include <numeric>
 
 namespace tumbix {
@@ -15,19 +16,25 @@ float withHundredths(int whole, uint8_t hundredths)
     return float(hundredths > LastPositive ? hundredths - 0x100 : hundredths) / 100 + float(whole);
 }
 
-/// Holds the whole part to a range and keeps the fraction. NaN gives 0.
-float limitWholePart(float value, float least, float most)
+/// Rounds to the decimals that the text shows, then holds the whole part to a range and keeps the fraction, so that
+/// the text read back gives the same text. NaN gives 0.
+double limitWholePart(float value, int decimals, double least, double most)
 {
-    float whole = 0;
-    const float fraction = std::modf(value, &whole);
     if (std::isnan(value))
         return 0;
-    return whole < least || whole > most ? fraction + std::clamp(whole, least, most) : value;
+    if (std::isinf(value))
+        return value < 0 ? least : most;
+    const double perOne = std::pow(10, decimals);
+    // A float times 10 or 100 is exact in a double, and ties go to even as in the formatted text.
+    const double units = std::nearbyint(double(value) * perOne);
+    const double fraction = std::fmod(units, perOne);
+    const double whole = (units - fraction) / perOne;
+    return (std::clamp(whole, least, most) * perOne + fraction) / perOne;
 }
 
-std::string shortText(const char* format, float value)
+std::string shortText(const char* format, int decimals, float value)
 {
-    std::string text = formatText(format, limitWholePart(value, INT16_MIN, INT16_MAX));
+    std::string text = formatText(format, limitWholePart(value, decimals, INT16_MIN, INT16_MAX));
     text.erase(text.find_last_not_of('0') + 1);
     if (text.ends_with('.'))
         text.pop_back();
@@ -48,12 +55,12 @@ float GlobalFunction::getfloatByChar(uint8_t first, uint8_t second, uint8_t thir
 
 std::string GlobalFunction::getMaxIntAndTwoFloat(float value)
 {
-    return shortText("%.2f", value);
+    return shortText("%.2f", 2, value);
 }
 
 std::string GlobalFunction::getMaxIntAndOneFloat(float value)
 {
-    return shortText("%.1f", value);
+    return shortText("%.1f", 1, value);
 }
 
 std::string GlobalFunction::getMaxInt(float value)
@@ -70,8 +77,8 @@ std::string GlobalFunction::getEMCircleMaxInt(float value)
 
 std::string GlobalFunction::getMaxIntAndOneFloatToTime(float value)
 {
-    constexpr float MostSeconds = 6552;
-    return formatText("%.1f", limitWholePart(std::abs(value), 0, MostSeconds));
+    constexpr double MostSeconds = 6552;
+    return formatText("%.1f", limitWholePart(std::abs(value), 1, 0, MostSeconds));
 }
 
 void GlobalFunction::logByte(std::span<const uint8_t> bytes)

@@ -1,6 +1,7 @@
 #include "AppShell/AppUpdate.h"
 #include "AppShell/GlobalFunction.h"
 #include "AppShell/Home/BatteryRules.h"
+#include "Core/Text.h"
 
 #include <gmock/gmock.h>
 
@@ -9,6 +10,8 @@ namespace {
 
 using G = GlobalFunction;
 
+// A value is rounded to the digits shown before its whole part is limited, so that a text read back gives itself
+// and the label, the statement and the saved file agree.
 TEST(NumberTexts, AreLimitedAndTrimmed)
 {
     const struct {
@@ -23,15 +26,35 @@ TEST(NumberTexts, AreLimitedAndTrimmed)
           {123456, "32767"},
           {-40000.25F, "-32768.25"},
           {INFINITY, "32767"},
-          {NAN, "0"}}},
-        {G::getMaxIntAndOneFloat, {{20, "20"}, {2.5F, "2.5"}, {40000.5F, "32767.5"}}},
+          {NAN, "0"},
+          {32767.994F, "32767.99"},
+          {32767.996F, "32767"},
+          {-32768.996F, "-32768"},
+          {40000.996F, "32767"},
+          {0.125F, "0.12"}}},
+        {G::getMaxIntAndOneFloat,
+         {{20, "20"}, {2.5F, "2.5"}, {40000.5F, "32767.5"}, {32767.96F, "32767"}, {-32768.96F, "-32768"}}},
         {G::getMaxInt, {{-3.5F, "4"}, {0.5F, "1"}, {65535.4F, "65535"}, {1e30F, "65535"}}},
         {G::getEMCircleMaxInt, {{-1.26F, "1.3"}, {182.06F, "182.0"}, {INFINITY, "182.0"}}},
-        {G::getMaxIntAndOneFloatToTime, {{-3, "3.0"}, {6552.9F, "6552.9"}, {6553, "6552.0"}, {10000.5F, "6552.5"}}},
+        {G::getMaxIntAndOneFloatToTime,
+         {{-3, "3.0"},
+          {6552.9F, "6552.9"},
+          {6553, "6552.0"},
+          {10000.5F, "6552.5"},
+          {6552.94F, "6552.9"},
+          {6552.96F, "6552.0"},
+          {-6552.96F, "6552.0"},
+          {6553.96F, "6552.0"},
+          {0.04F, "0.0"},
+          {-0.05F, "0.1"},
+          {0.25F, "0.2"},
+          {-INFINITY, "6552.0"}}},
     };
     for (const auto& [format, cases] : formats) {
-        for (const auto& [value, text] : cases)
+        for (const auto& [value, text] : cases) {
             EXPECT_EQ(format(value), text) << value;
+            EXPECT_EQ(format(static_cast<float>(parseNumber(text))), text) << value;
+        }
     }
 }
 

@@ -114,6 +114,25 @@ TEST_F(ProgramFiles, OpenWithoutWhatCannotLieOnAnInput)
     EXPECT_THAT(editor().getSaveData(), Not(HasSubstr("changeMap")));
 }
 
+TEST_F(ProgramFiles, WithNumbersAtTheTopOfTheirRangeShowRunAndSaveOneValue)
+{
+    open({waitFor("6552.96"),
+          {"EMTimeE", R"("defaultMap":{"time":"6553.96"})"},
+          {"AssignmentE", R"("defaultMap":{"AssVar1":"32767.996"})"}});
+    const auto label = [](size_t index, const char* key) {
+        return dynamic_cast<const Label&>(*block(index).entry(key).nodeWidget->children().front()).text();
+    };
+    EXPECT_EQ(label(1, "time"), "6552.0s");
+    EXPECT_EQ(label(2, "time"), "6552.0s");
+    EXPECT_EQ(label(3, "AssVar1"), "32767");
+    EXPECT_THAT(compiled(),
+                ElementsAre(_, StartsWith("A401FFF0"), StartsWith("2C018AFFF0"), StartsWith("A601077FFF00"), _));
+    const std::string text = editor().getSaveData();
+    EXPECT_THAT(text, HasSubstr(R"("time":"6552.0")"));
+    openText(text);
+    EXPECT_EQ(editor().getSaveData(), text);
+}
+
 TEST_F(ProgramFiles, KeepAChainThatHasLostItsLink)
 {
     openText(group("{T:'BeginE'},{T:'BreakE','proE':0,'nextE':2},{T:'BreakE'}"));

@@ -45,7 +45,8 @@ TEST_F(Compiler, EmitsTheBytesOfEachControlBlock)
         return Block{"ConditionE2", R"("changeC":{"typeName":"ConContainE",)" + members + "}"};
     };
     const std::pair<Block, const char*> cases[] = {
-        {waitFor("6552.96"), "A4 01 FF FA 00"},
+        {waitFor("6552.94"), "A4 01 FF F9 00"},
+        {waitFor("6552.96"), "A4 01 FF F0 00"},
         {{"DeltaTimeE", dropped("time", "C")}, "A4 01 00 02 01"},
         {{"AssignmentE"}, "A6 01 07 00 01 00 00 01 00 00"},
         {{"AssignmentE", R"("defaultMap":{"AssVar3":"B","AssS":"%","AssVar2":"2.5"},)" + dropped("AssVar1", "C")},

@@ -116,11 +116,9 @@ void ElementBase::freshShow(const std::string& key)
     const bool known = edited != vecElementNode_.end();
     if (known && edited->changed)
         edited->changed();
-    // One input may change how the others read, so they are redrawn too; but only its own pad has a sensor chosen
-    // anew, or a number clamped again: one that was rounded up to its limit would drop.
+    // One input may change how the others read, so all are redrawn; but a sensor is chosen anew only by its own pad.
     for (ElementNode& input : vecElementNode_) {
-        const bool isNumber = input.data && input.data->dataType == sElementTpye::NumberE;
-        if (input.nodeKey == key || (input.kind != EntryKind::Device && !isNumber))
+        if (input.kind != EntryKind::Device || input.nodeKey == key)
             refreshInput(input);
     }
     changedData();

@@ -39,7 +39,7 @@ TEST_F(ActionBlocks, ANumberOutlastsAChangeOfAnotherInput)
 {
     open({stored("EMTimeE", {"time=6552.95"})});
     tapInput(block(1), "isDelayed");
-    EXPECT_THAT(compiled()[1], StartsWith("2C018AFFFA000001"));
+    EXPECT_THAT(compiled()[1], StartsWith("2C018AFFF0000001"));
 }
 
 TEST_F(ActionBlocks, SoundsAndNotes)
