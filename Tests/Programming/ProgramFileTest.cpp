@@ -92,6 +92,25 @@ TEST_F(ProgramFiles, ThatAreBadLeaveANewUnnamedProgram)
     }
 }
 
+TEST_F(ProgramFiles, HoldAThousandContainersInsideEachOtherButNotOneMore)
+{
+    // The innermost container holds the block given, if any.
+    const auto nested = [](int count, const char* inner) {
+        std::string blocks = "{T:'BeginE','nextE':1}";
+        for (int i = 1; i <= count; ++i)
+            blocks +=
+                formatText(",{T:'ConditionE2'%s}", i < count || *inner ? formatText(",'centerE1':%d", i + 1) : "");
+        return group(blocks + inner);
+    };
+    openText(nested(1000, ",{T:'BreakE'}"));
+    drive("expect-no key:OpenFileFailed");
+    EXPECT_EQ(compiled().size(), 1003U);
+
+    openText(nested(1001, ""));
+    drive("expect key:OpenFileFailed");
+    EXPECT_TRUE(outline().empty());
+}
+
 TEST_F(ProgramFiles, OpenDespiteLeftoversOfEarlierVersions)
 {
     std::string text = group("{T:'BeginE','nextE':1},{T:'ConditionE2','centerE1':2,'centerE2':77,'nextE':4},"

@@ -101,12 +101,14 @@ void checkPlaces(const Group& group, int first)
     require(head.type != LoopEndE, "a loop end without its loop");
     require(posTypeOf(head.type) == PosStatement || head.links[CopyAfter] == NoBlock, "a chain on an operand");
 
+    // Each block goes with the number of containers around it.
     std::vector<std::pair<int, int>> pending{{first, 0}};
     while (!pending.empty()) {
         const auto [index, depth] = pending.back();
         pending.pop_back();
-        require(depth <= ProgramFile::MostNestedContainers, "too many containers inside each other");
         const Block& block = group.blocks[index];
+        require(depth + (branchCountOf(block.type) > 0 ? 1 : 0) <= ProgramFile::MostNestedContainers,
+                "too many containers inside each other");
         for (const eCopyPosType position : {CopyAfter, CopyCenter1, CopyCenter2}) {
             const int link = block.links[position];
             const std::string_view type = link == NoBlock ? std::string_view() : group.blocks[link].type;
