@@ -110,6 +110,32 @@ TEST_F(NarrowPalette, LeavesTheStartBlockInViewAndAWideBlockUnderTheFinger)
     letGo();
 }
 
+/// In each language: "Start" is longer than its Chinese word, and both are short.
+struct StartBlock : Dragging, WithParamInterface<const char*> {
+    StartBlock() : Dragging({.systemLanguage = GetParam()}) {}
+};
+
+TEST_P(StartBlock, IsAtLeastItsLeastWidthAndTakesTheFirstBlockAcrossAllOfIt)
+{
+    open({waitFor("1"), {"BreakE"}});
+    Widget& frame = *start().getImgProgramFrame();
+    EXPECT_EQ(frame.width(), 160);
+    EXPECT_EQ(start().getTouchRect(), frame.bounds());
+    // The word stays just after the icon.
+    const Rect icon = frame.require("img_icon")->bounds();
+    const Rect word = frame.require("txt_begin")->bounds();
+    EXPECT_GT(word.x, icon.right());
+    EXPECT_LT(word.x, icon.right() + 20);
+    EXPECT_LT(word.right(), frame.width());
+
+    pickUp(block(2), 0.9F);
+    carryTo(start().toWorld(Point{150, -20}));
+    letGo();
+    EXPECT_EQ(outline(), "BreakE DeltaTimeE");
+}
+
+INSTANTIATE_TEST_SUITE_P(, StartBlock, Values("en", "zh"));
+
 TEST_F(Dragging, MakesRoomForTheGhostWhichACancelTakesDown)
 {
     open({repeat("LoopCount_2", {waitFor("1")}), {"BreakE"}});

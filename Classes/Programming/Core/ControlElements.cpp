@@ -25,10 +25,11 @@ void CaptionElement::refreshImgFrameSize()
 {
     Widget* frame = getImgProgramFrame();
     const float text = label_->bounds().width;
-    // A leading icon puts the word just after it; a word alone stands in the middle.
+    // A leading icon puts the word just after it; a word alone stands in the middle. Either way the block keeps its
+    // least width, which is also the width of the place where a dropped block becomes the first.
     if (const Node* icon = frame->child("img_icon")) {
         const float left = icon->bounds().right() + IconGap;
-        frame->setSize({left + text + CaptionMargin / 2, frame->height()});
+        frame->setSize({std::max(left + text + CaptionMargin / 2, LeastCaptionWidth), frame->height()});
         label_->setX(left + text * label_->anchor().x);
     } else {
         frame->setSize({std::max(text + CaptionMargin, LeastCaptionWidth), frame->height()});
