@@ -57,6 +57,12 @@ void ConfigDataManager::LoadingJson(const std::string& fileName)
     document["appEffect"].read(appEffect_);
     document["robotEffect"].read(robotEffect_);
     document["robotVolume"].read(robotVolume_);
+    if (skinIndex_ != DefaultSkin && !files::isFolder(fullPathForSkin(""))) {
+        // Every picture, layout and text would be missing, and the number would be saved again.
+        logWarning("There is no skin %d; skin %d is used", skinIndex_, DefaultSkin);
+        skinIndex_ = DefaultSkin;
+        SaveConfigJson(fileName);
+    }
     logDebug("LoadingJson four");
 }
 

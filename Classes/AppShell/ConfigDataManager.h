@@ -16,7 +16,11 @@ public:
     /// Chooses the language: the stored one, or on the first run the system's.
     ConfigDataManager();
 
+    /// The skin that is built in.
+    static constexpr int DefaultSkin = 1;
+
     /// Both take the name of a file in the writable folder.
+    /// A skin that has no folder gives the built-in one, which is saved at once.
     void LoadingJson(const std::string& fileName);
     void SaveConfigJson(const std::string& fileName) const;
 
@@ -44,7 +48,7 @@ public:
 
 private:
     eLanguageType language_ = LangEn;
-    int skinIndex_ = 1;
+    int skinIndex_ = DefaultSkin;
     int appEffect_ = 1;
     int robotEffect_ = 1;
     double robotVolume_ = 0;

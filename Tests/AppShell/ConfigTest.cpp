@@ -91,6 +91,25 @@ TEST_F(Config, AMissingTextFileKeepsTheTableAndADamagedOneEmptiesIt)
     EXPECT_FALSE(texts.getLanguareParseResult());
 }
 
+TEST_F(Config, ASkinThatIsNotThereGivesTheBuiltInOneAndIsSavedSo)
+{
+    for (const int skin : {0, 2, -1}) {
+        // The orderly end saves the number for the next start.
+        config().setSkinIndex(skin);
+        config().setRobotVolume(4);
+        restart();
+        play({"wait 2", "expect btn_bluetooth"});
+        EXPECT_EQ(files::read(files::writableFolder() + "config.json"),
+                  R"({"languageType":1,"skinIndex":1,"appEffect":1,"robotEffect":1,"robotVolume":4,"sensorNum":0.0})")
+            << skin;
+    }
+    // A skin that the data folder's pictures hold is taken.
+    files::createFolder(files::writableFolder() + "image/skin002/");
+    put("config.json", R"({"skinIndex":2})");
+    reload();
+    EXPECT_EQ(config().getSkinIndex(), 2);
+}
+
 TEST_F(Config, AFirmwareAnswerKeepsItsUsableEntries)
 {
     config().serverInitFirmLocal(R"({"status":1,"info":{"firmNum":6,"firm":[
