@@ -60,4 +60,13 @@ std::string CultrureService::getString(const std::string& key) const
     return {};
 }
 
+std::string CultrureService::getStringForData(const std::string& key) const
+{
+    const auto found = texts_.find(key);
+    if (found != texts_.end())
+        return found->second;
+    logDebug("No text for %s", key);
+    return {};
+}
+
 } // namespace tumbix

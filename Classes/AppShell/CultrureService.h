@@ -19,6 +19,9 @@ public:
 
     /// Empty for an unknown key, which is reported as a bad asset once a table is loaded.
     std::string getString(const std::string& key) const;
+    /// Empty for an unknown key too, but for a key made from what the robot sent, such as a sensor's type
+    /// or a colour number, which no text may name: that is logged and is no fault of ours.
+    std::string getStringForData(const std::string& key) const;
 
     bool getLanguareParseResult() const { return parsed_; }
     void setLanguareParseResult(bool parsed) { parsed_ = parsed; }
@@ -31,6 +34,11 @@ private:
 inline std::string tr(const std::string& key)
 {
     return CultrureService::getInstance()->getString(key);
+}
+
+inline std::string trData(const std::string& key)
+{
+    return CultrureService::getInstance()->getStringForData(key);
 }
 
 } // namespace tumbix

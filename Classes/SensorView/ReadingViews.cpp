@@ -177,7 +177,7 @@ ReadingView::Row ColorSensorLayer::channelRow(std::string node, const std::strin
 std::string ColorSensorLayer::colorText(const SensorStatus& reading)
 {
     const int color = truncateToInt(valueOf(reading));
-    return formatText("%d(%s)", color, tr(formatText("sensor_color_%d", color)));
+    return formatText("%d(%s)", color, trData(formatText("sensor_color_%d", color)));
 }
 
 void LiuzSensorLayer::initTx(const Sensor& sensor)

@@ -118,6 +118,23 @@ TEST_F(SensorViews, TheDiceDisablesTheFaceThatIsUp)
     play({"draw", "tap Button_2_0", "expect-no CheckBox_1"});
 }
 
+TEST_F(SensorViews, ANameMadeFromTheRobotsDataMayHaveNoText)
+{
+    for (const int type : {90, 92, 116, 60, 5}) {
+        attach(type);
+        EXPECT_EQ(find<Label>("txt_name")->text(), " 1") << type;
+    }
+    attach(82);
+    drive("tap btn_open");
+    for (const auto& [bytes, text] : {std::pair{"000D00", "13()"}, {"FFFF00", "-1()"}, {"006400", "100()"}}) {
+        report(0, bytes);
+        EXPECT_EQ(textOf("ctx"), text);
+    }
+    // A key that the code itself names is still a fault of the texts.
+    tr("NoSuchText");
+    EXPECT_FALSE(succeeds("wait 0"));
+}
+
 class SensorList : public AppTest {};
 
 TEST_F(SensorList, ThePhonesRowsStandInTheMiddleOfAnyScreen)

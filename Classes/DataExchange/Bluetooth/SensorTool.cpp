@@ -88,7 +88,7 @@ const Sensor* SensorTool::getSensorData(int registerId) const
 std::string SensorTool::getSensorNameByType(int type, const std::string& suffix)
 {
     const bool upperCaseKey = type == 0x3A || type == 0x3B;
-    return formatText("%s %s", tr(formatText(upperCaseKey ? "VS0x%X" : "VS0x%x", unsigned(type))), suffix);
+    return formatText("%s %s", trData(formatText(upperCaseKey ? "VS0x%X" : "VS0x%x", unsigned(type))), suffix);
 }
 
 std::string SensorTool::getSensorNameByTypeAndIndex(int type, int index)
