@@ -46,6 +46,15 @@ TEST_F(SensorRegistry, ASensorKeepsItsPlaceAndNumberWhenAnnouncedAgain)
     EXPECT_THAT(listed(), ElementsAre("13 摇晃 1", "20 激光 2", "15 激光 1"));
 }
 
+TEST_F(SensorRegistry, TheExpansionBoardIsNamedAsSuchInBothLanguages)
+{
+    announce(12, 138, 1);
+    EXPECT_THAT(listed(), ElementsAre("12 Expansion board 1"));
+    config().setLanguageType(LangCh);
+    CultrureService::getInstance()->loadCurrentLanguage();
+    EXPECT_THAT(listed(), ElementsAre("12 扩展板 1"));
+}
+
 TEST_F(SensorRegistry, ARecordHoldsTheAnnouncementAndTheLatestReadingOfEachItem)
 {
     const EventCount readings("sensorStatus12");
