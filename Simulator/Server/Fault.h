@@ -20,6 +20,8 @@ struct Fault {
         Fail,
         /// Status 200 with a body that is nothing the app asked for.
         Garbage,
+        /// Status 200 with `escapingArchive()` as the body.
+        Escape,
     };
 
     Kind kind = Kind::None;
@@ -30,5 +32,9 @@ struct Fault {
 
 /// From words such as "cut 50 .zip" (docs/server.md); none for anything else.
 std::optional<Fault> parseFault(std::span<const std::string> words);
+
+/// A zip archive that holds "thumbnail.png" and then "../../evil.txt", which would be unpacked outside the folder
+/// that it is unpacked into. Nothing in it is compressed.
+std::string escapingArchive();
 
 } // namespace sim

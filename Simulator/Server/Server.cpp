@@ -178,6 +178,8 @@ private:
             answer = errorPage(static_cast<int>(fault.amount));
         else if (fault.kind == Fault::Kind::Garbage)
             answer.body = "{\"info\":\xFF\xFE<garbage>";
+        else if (fault.kind == Fault::Kind::Escape)
+            answer.body = escapingArchive();
 
         response.status = answer.status;
         if (answer.body.empty())
