@@ -192,6 +192,11 @@ void DownloaderBuild::watchUnpacking()
         if (files::exists(thumbnailPath())) {
             timers().cancel(UnpackWatch);
             changeCurStaues(DownDownloaded);
+        } else if (!files::exists(zipPath_)) {
+            // The phone throws away an archive that it cannot unpack: the download came to nothing.
+            timers().cancel(UnpackWatch);
+            Settings::getInstance()->setInt(flagOf(manualTag_), 0);
+            onTaskError("the archive could not be unpacked");
         }
     });
 }

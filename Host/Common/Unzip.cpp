@@ -24,9 +24,16 @@ void unzip(const std::string& path, const std::string& folder)
     const std::string staging = folder + ".unpacking/";
     files::remove(staging);
     WqZipArchive archive;
-    if (!archive.unzipOpenFile(path) || !archive.unzipFileToAndOverWrite(staging) || !moveContents(staging, folder))
-        logWarning("Could not unpack %s", path);
+    const bool unpacked =
+        archive.unzipOpenFile(path) && archive.unzipFileToAndOverWrite(staging) && moveContents(staging, folder);
     files::remove(staging);
+    if (!unpacked) {
+        logWarning("Could not unpack %s", path);
+        files::remove(path);
+        // An empty folder is the one that the app made for this archive.
+        if (files::list(folder).value_or(std::vector<std::string>()).empty())
+            files::remove(folder);
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "AppShell/ConfigDataManager.h"
+#include "AppShell/CultrureService.h"
 #include "Core/Events.h"
 #include "DataExchange/Http/NetRequest.h"
 #include "Manual/DownloaderBuild.h"
@@ -9,6 +10,8 @@
 
 namespace tumbix {
 namespace {
+
+using testing::ElementsAre;
 
 /// The grid of the demo content's first kit, in which manual 11 is the second of four.
 class ManualDownload : public AppTest {
@@ -37,10 +40,14 @@ TEST_F(ManualDownload, CellsStandThreeToARowAndGetTheirPicturesAsTheseArrive)
 
 TEST_F(ManualDownload, ABrokenDownloadLeavesNothingAndCanBeRetried)
 {
-    for (const char* fault :
-         {"server cut 0 .zip", "server cut 50 .zip", "server cut 100 .zip", "server fail 404 .zip"}) {
+    // The last two archives arrive whole, and cannot be unpacked.
+    for (const char* fault : {"server cut 0 .zip", "server cut 50 .zip", "server cut 100 .zip", "server fail 404 .zip",
+                              "server garbage .zip", "server escape .zip"}) {
         drive(fault);
         download();
+        drive("wait 0.2");
+        EXPECT_EQ(cell().getdownloadStautes(), DownNotDownloaded) << fault;
+        EXPECT_THAT(ask("toasts", "toasts"), ElementsAre(tr("Network connection failed"))) << fault;
         rebuildGrid();
         EXPECT_EQ(cell().getdownloadStautes(), DownNotDownloaded) << fault;
         for (const std::string& path : {pages, data + "manual_11.zip", data + "manual_11.zip.tmp"})
@@ -77,6 +84,17 @@ TEST_F(ManualDownload, ReportsThatNoCellTakesStillHaveTheirEffect)
     NetRequest::getInstance()->downManual("", "13", data + "manual_13.zip");
     drive("settle");
     EXPECT_EQ(Settings::getInstance()->getInt("manual_13_netWork"), 0);
+}
+
+TEST_F(ManualDownload, AnArchiveThatNoCellTakesAndThatCannotBeUnpackedIsThrownAway)
+{
+    const std::string address = cell().getManualUrl();
+    play({"key back", "wait 0.3", "server escape .zip"});
+    ASSERT_FALSE(NetRequest::getInstance()->getManualPageScene());
+    NetRequest::getInstance()->downManual(address, "11", data + "manual_11.zip");
+    drive("settle");
+    for (const std::string& path : {pages, data + "SuitManual_Tumbix/manual_11/", data + "manual_11.zip"})
+        EXPECT_FALSE(files::exists(path)) << path;
 }
 
 TEST_F(ManualDownload, TheDeleteDialogSurvivesARebuild)
