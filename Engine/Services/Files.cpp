@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -173,6 +174,12 @@ bool createFolder(std::string_view path)
     std::error_code error;
     fs::create_directories(path, error);
     return fs::is_directory(path, error);
+}
+
+bool isWritableFolder(std::string_view path)
+{
+    std::string probe = std::string(path) + "/.probe-XXXXXX";
+    return createFolder(path) && mkdtemp(probe.data()) && remove(probe);
 }
 
 bool remove(std::string_view path)

@@ -27,6 +27,8 @@ std::optional<std::vector<std::string>> list(std::string_view folder);
 
 /// Makes the folder and its parents. True when it exists afterwards.
 bool createFolder(std::string_view path);
+/// Makes the folder and its parents, and tries to make something in it. True when that works.
+bool isWritableFolder(std::string_view path);
 /// Removes a file, or a folder with all that it holds. True when it is gone afterwards.
 bool remove(std::string_view path);
 bool rename(std::string_view from, std::string_view to);

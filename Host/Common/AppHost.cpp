@@ -23,12 +23,6 @@ std::string resourceFolder()
     return folder;
 }
 
-bool isUsable(const std::string& folder)
-{
-    std::string probe = folder + "/.probe-XXXXXX";
-    return files::createFolder(folder) && mkdtemp(probe.data()) && files::remove(probe);
-}
-
 void pointAtServer(std::string url)
 {
     url.erase(url.find_last_not_of('/') + 1);
@@ -46,7 +40,7 @@ AppHost::DataFolder::DataFolder(const std::string& wanted)
     std::string folder = wanted.empty() ? fs::temp_directory_path() / "tumbix-XXXXXX" : fs::absolute(wanted);
     if (wanted.empty() && mkdtemp(folder.data()))
         temporary_ = folder;
-    if (!isUsable(folder))
+    if (!files::isWritableFolder(folder))
         throw std::runtime_error("cannot write to the data folder " + folder);
     files::setFolders(resources, folder);
 }
