@@ -64,9 +64,21 @@ JNIEXPORT void Java_com_tumbix_app_EngineActivity_setLogVerbose(JNIEnv*, jclass,
 JNIEXPORT jboolean Java_com_tumbix_app_EngineActivity_launch(JNIEnv* env, jclass, jstring resources, jstring writable,
                                                              jstring language, jint width, jint height)
 {
-    if (activity().application)
+    if (activity().application) {
+        logError("The app cannot launch: it is running already");
         return JNI_FALSE;
-    files::setFolders(java::toText(env, resources), java::toText(env, writable));
+    }
+    const std::string resourceFolder = java::toText(env, resources);
+    const std::string writableFolder = java::toText(env, writable);
+    if (!files::isFolder(resourceFolder)) {
+        logError("The app cannot launch: its resources are not in %s", resourceFolder);
+        return JNI_FALSE;
+    }
+    if (!files::isWritableFolder(writableFolder)) {
+        logError("The app cannot launch: it cannot write to %s", writableFolder);
+        return JNI_FALSE;
+    }
+    files::setFolders(resourceFolder, writableFolder);
     setHostCalls(&activity().calls.emplace(env));
     audio::openDevice();
     stage().setSystemLanguage(java::toText(env, language));

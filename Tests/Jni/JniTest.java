@@ -47,6 +47,11 @@ public final class JniTest {
 
     static void checkLink(String resources, Path writable) throws Exception {
         check(openSurface(WIDTH, HEIGHT), "a surface opens");
+        Path plainFile = Files.writeString(writable.resolveSibling("plain"), "");
+        check(!EngineActivity.launch(resources + "absent/", writable + "/", "zh", WIDTH, HEIGHT),
+              "no app launches without its resources");
+        check(!EngineActivity.launch(resources, plainFile + "/", "zh", WIDTH, HEIGHT),
+              "no app launches where it cannot write");
         check(EngineActivity.launch(resources, writable + "/", "zh", WIDTH, HEIGHT), "the app launches");
         run(3);
         EngineActivity.draw();
