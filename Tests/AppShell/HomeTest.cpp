@@ -63,6 +63,29 @@ TEST_F(Home, TheGaugeOnlyFallsDuringOneVisit)
     EXPECT_EQ(covers(), 5);
 }
 
+TEST_F(Home, ANewConnectionStartsTheGaugeAfresh)
+{
+    const auto batteryAt = [this](int reading, int frames) {
+        for (int frame = 0; frame < frames; ++frame)
+            receive(formatText("55020600C8000000%04X", reading));
+    };
+    for (const std::string ending : {"button", "link down"}) {
+        connect();
+        batteryAt(5001, 2);
+        EXPECT_EQ(covers(), 7);
+        if (ending == "button")
+            play({"tap btn_bluetooth", "tap tag:1004"});
+        else
+            drive(ending);
+        drive("wait 0.3");
+        EXPECT_EQ(covers(), 0) << ending;
+
+        connect();
+        batteryAt(8000, 3);
+        EXPECT_EQ(covers(), 2) << ending;
+    }
+}
+
 TEST_F(Home, TheBluetoothButtonAsksOnlyBeforeDroppingAWorkingLink)
 {
     for (const bool handshake : {false, true}) {

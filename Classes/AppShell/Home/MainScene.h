@@ -54,6 +54,8 @@ private:
     Sprite* addToGauge(const char* picture, int cell);
     void addElectricity(int cells);
     void moveElectricity(int covers);
+    /// Takes the covers away: the robot whose battery they showed has gone.
+    void fillGauge();
     void getVoltagefun();
     void showCharge();
     void showLink(bool connected);
@@ -74,7 +76,7 @@ private:
     Node* gauge_ = nullptr;
     Node* batteryImage_ = nullptr;
     std::list<Downloader> downloaders_;
-    int covers_ = 0;
+    std::vector<Sprite*> covers_;
     int disconnectTries_ = 0;
     bool firmwarePromptShown_ = false;
 };

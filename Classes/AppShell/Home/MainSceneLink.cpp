@@ -71,9 +71,15 @@ void MainScene::addElectricity(int cells)
 
 void MainScene::moveElectricity(int covers)
 {
-    // During one visit the gauge only falls, so a reading that wavers does not make it flicker.
-    for (; covers_ < covers; ++covers_)
-        addToGauge("Texture/MainSceneUI/battery_bg.png", BatteryCells - 1 - covers_);
+    // While one robot stays connected the gauge only falls, so a reading that wavers does not make it flicker.
+    while (int(covers_.size()) < covers)
+        covers_.push_back(addToGauge("Texture/MainSceneUI/battery_bg.png", BatteryCells - 1 - int(covers_.size())));
+}
+
+void MainScene::fillGauge()
+{
+    for (Sprite* cover : std::exchange(covers_, {}))
+        cover->removeFromParent();
 }
 
 void MainScene::getVoltagefun()
@@ -124,6 +130,8 @@ void MainScene::onTransitionFinished()
 
 void MainScene::showLink(bool connected)
 {
+    if (!connected)
+        fillGauge();
     showLinkButton(connected);
     statusText_->setText(tr(connected ? "Bluetooth to connect" : "Not connected blue"));
     GlobalFunction::setScaleByWidth(statusText_, banner_->width() - 100);

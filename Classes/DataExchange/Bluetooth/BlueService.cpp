@@ -54,6 +54,9 @@ void BlueService::resetVariable()
     data.setVersionFirmStrCC("");
     data.setVersionFirmStrVoice("");
     data.setVersionFirmStrBalance("");
+    // The next robot's gauge must not start from this one's battery.
+    data.setVoltage(0);
+    data.setIsAccordingVoltage(false);
     data.ManagerresetVariable();
 }
 
