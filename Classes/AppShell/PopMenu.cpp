@@ -33,6 +33,7 @@ Ref<PopMenu> PopMenu::create(const std::string& title, const std::string& text, 
         dialog->addButton({"Texture/ok.png", 0.5F, FirstButtonTag, 0}, confirmTitle, std::move(confirm));
     } else if (buttons == 2) {
         config().setIsCanelExit(true);
+        dialog->isQuestion_ = true;
         dialog->addButton({"Texture/cancel.png", 0.28F, FirstButtonTag, Front, true}, cancelTitle, std::move(cancel));
         dialog->addButton({"Texture/ok.png", 0.72F, ConfirmButtonTag, Front}, confirmTitle, std::move(confirm));
     }
@@ -108,6 +109,15 @@ void PopMenu::choose(const Choice& choice, const Callback& action)
         run(actions::sequence({actions::call(action), actions::removeSelf()}));
     else
         removeFromParent();
+}
+
+void PopMenu::dismiss()
+{
+    if (std::exchange(chosen_, true))
+        return;
+    if (isQuestion_)
+        config().setIsCanelExit(false);
+    removeFromParent();
 }
 
 void PopMenu::PopleftBtnClick(Widget& sender, TouchPhase phase)

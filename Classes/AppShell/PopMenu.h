@@ -32,6 +32,9 @@ public:
     /// A dialog without buttons.
     PopMenu(const std::string& title, const std::string& text);
 
+    /// Closes the dialog when its question no longer stands, as "Cancel" would but without its action.
+    void dismiss();
+
     /// Touch callbacks that redden a button's title while it is pressed.
     static void PopleftBtnClick(Widget& sender, TouchPhase phase);
     static void PoprightBtnRight(Widget& sender, TouchPhase phase) { PopleftBtnClick(sender, phase); }
@@ -45,6 +48,7 @@ private:
     void choose(const Choice& choice, const Callback& action);
 
     Sprite* panel_ = nullptr;
+    bool isQuestion_ = false;
     bool chosen_ = false;
 };
 

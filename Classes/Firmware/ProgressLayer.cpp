@@ -3,11 +3,9 @@
 #include "AppShell/ConfigDataManager.h"
 #include "AppShell/CultrureService.h"
 #include "AppShell/PageFrame.h"
-#include "AppShell/PopMenu.h"
 #include "AppShell/VisibleRect.h"
 #include "DataExchange/Bluetooth/BlueDataManager.h"
 #include "DataExchange/Bluetooth/BlueService.h"
-#include "DataExchange/Bluetooth/BlueconnectScene.h"
 
 namespace tumbix {
 namespace {
@@ -152,9 +150,10 @@ void ProgressLayer::noteInstalled(int device)
 void ProgressLayer::Application_DisconnectedCallFunc()
 {
     removeAllListener();
+    // Nothing moves a sensor's bar again, and the link itself offers to reconnect, over the list behind.
+    if (typeName_ == SensorProgress)
+        return blueData().closeSensorTransfer();
     BlueDataManager::firmWarePopCallFun(BlueDataManager::EndedByLostLink, 0);
-    const auto reconnect = [this] { addChild(make<BlueconnectScene>(), 10); };
-    addChild(PopMenu::notice("Bluetooth not connected", reconnect), PopMenu::Z);
 }
 
 } // namespace tumbix

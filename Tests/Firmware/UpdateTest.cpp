@@ -1,11 +1,14 @@
 #include "AppShell/ConfigDataManager.h"
 #include "AppShell/GameSceneManager.h"
+#include "AppShell/GlobalFunction.h"
 #include "AppShell/Json.h"
+#include "AppShell/PopMenu.h"
 #include "DataExchange/Bluetooth/LinkTest.h"
 #include "DataExchange/Http/NetRequest.h"
 #include "DataExchange/Http/ServerSettings.h"
 #include "Firmware/ProgressLayer.h"
 #include "Firmware/SystemUpdateScene.h"
+#include "SensorView/SensorScene.h"
 
 namespace tumbix {
 namespace {
@@ -14,6 +17,16 @@ constexpr int Laser = 12;
 constexpr int Colour = 14;
 constexpr char Completed[] = "Sensor update completed";
 constexpr char Offer[] = "Sensor update Whether or not";
+
+int dialogs()
+{
+    int found = 0;
+    GlobalFunction::ergodicNodeChildern(stage().scene(), [&](Node* node) {
+        found += dynamic_cast<PopMenu*>(node) != nullptr;
+        return false;
+    });
+    return found;
+}
 
 /// The simulated robot with only the two sensors for which the demo server has newer firmware.
 class Update : public AppTest {
@@ -137,14 +150,27 @@ TEST_F(Update, ALinkLostAtAnyStepIsToldAndARetrySucceeds)
         runToDialog();
         play({"tx", "wait 4"});
         EXPECT_TRUE(shows("Bluetooth not connected"));
+        EXPECT_EQ(dialogs(), 1);
         EXPECT_FALSE(shows(Completed));
         EXPECT_THAT(tx(), testing::IsEmpty());
 
-        // The link's own question is declined; the update's notice leads to the connect screen, and that home.
-        play({"tap tag:1003", "wait 0.1", "tap tag:1003", "wait 5"});
+        // The one question leads to the connect screen, which leaves the list behind it once the robot is back.
+        play({"expect-no sensorProgressLayer", "tap tag:1004", "wait 5", "expect-no blueBg"});
+        EXPECT_TRUE(showing<SensorScene>());
+        play({"key back", "wait 0.3"});
         startFromList();
         expectBothUpdated();
     }
+}
+
+TEST_F(Update, ALinkThatComesBackByItselfTakesItsPromptAway)
+{
+    startFromList();
+    play({"settle", "wait 1", "robot drop", "wait 0.5"});
+    EXPECT_EQ(dialogs(), 1);
+    play({"link up", "wait 0.5", "expect-no class:PopMenu", "expect-no sensorProgressLayer", "key back", "wait 0.3"});
+    startFromList();
+    expectBothUpdated();
 }
 
 TEST_F(Update, LeavingTheListAtAnyStepEndsTheRun)
@@ -282,6 +308,18 @@ TEST_F(FirmwareList, EachAnswerCountsOnceHoweverOftenTheButtonWasTapped)
     pull(5);
     drive("tap key:Updates");
     EXPECT_THAT(pull(), testing::IsEmpty());
+}
+
+TEST_F(FirmwareList, ALostLinkIsToldOnceByANoticeThatLeavesTheStoppedScreen)
+{
+    open(ModeTransfer);
+    drive("tap key:Updates");
+    answer(1);
+    ASSERT_TRUE(showing<ProgressLayer>());
+    play({"wait 0.3", "link down", "wait 0.1", "expect \"key:Bluetooth not connected\""});
+    EXPECT_EQ(dialogs(), 1);
+    play({"tap tag:1003", "wait 0.3"});
+    EXPECT_EQ(GameSceneManager::getInstance()->history().back(), SceneBlueconnect);
 }
 
 TEST_F(FirmwareList, AnUnconfirmedModeIsToldAndAskedForAgain)

@@ -7,6 +7,7 @@
 #include "AppShell/GlobalFunction.h"
 #include "AppShell/PopMenu.h"
 #include "DataExchange/Bluetooth/BlueService.h"
+#include "Scene/Stage.h"
 
 namespace tumbix {
 namespace {
@@ -14,6 +15,12 @@ namespace {
 constexpr int Lights = 6;
 constexpr int LightActionTag = 101;
 constexpr float FlashSeconds = 1.F / 6;
+constexpr char LinkPromptName[] = "linkPrompt";
+
+PopMenu* openLinkPrompt()
+{
+    return stage().scene()->find<PopMenu>(LinkPromptName);
+}
 
 } // namespace
 
@@ -24,8 +31,21 @@ BlueconnectScene::BlueconnectScene(bool overlay) : isBlueconnectLayer_(overlay)
 
 void BlueconnectScene::offer(Node& parent, int promptZ, int overlayZ, const std::string& textKey)
 {
+    // A lost link is heard by the link and by the screen that it stops; the child needs to hear of it once.
+    if (openLinkPrompt())
+        return;
     const auto open = [&parent, overlayZ] { parent.addChild(make<BlueconnectScene>(), overlayZ); };
-    parent.addChild(PopMenu::question(textKey, open), promptZ);
+    tell(parent, PopMenu::question(textKey, open), promptZ);
+}
+
+PopMenu* BlueconnectScene::tell(Node& parent, const Ref<PopMenu>& prompt, int z)
+{
+    if (PopMenu* open = openLinkPrompt())
+        open->removeFromParent();
+    prompt->setName(LinkPromptName);
+    // Once the robot is back, "Yes" would open the search for a robot that is there.
+    prompt->listen("deviceShakeHandle", [dialog = prompt.get()](const Event&) { dialog->dismiss(); });
+    return parent.addChild(prompt, z);
 }
 
 void BlueconnectScene::offerSoon(Node& parent, int promptZ)

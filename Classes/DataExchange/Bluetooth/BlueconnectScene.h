@@ -5,6 +5,8 @@
 
 namespace tumbix {
 
+class PopMenu;
+
 /// Looks for the controller and shows the link coming up: as a scene of its own, or as an overlay that removes itself.
 class BlueconnectScene : public Layer {
 public:
@@ -12,7 +14,10 @@ public:
     static Ref<Scene> createScene() { return makeSceneWith<BlueconnectScene>(false); }
 
     /// Tells the user that the robot is not connected. "Yes" opens the overlay on `parent`.
+    /// Nothing is added while another prompt about the link is open.
     static void offer(Node& parent, int promptZ, int overlayZ, const std::string& textKey = "Bluetooth not connected");
+    /// Shows a prompt about the link in place of one that is open. Each closes itself at the next handshake.
+    static PopMenu* tell(Node& parent, const Ref<PopMenu>& prompt, int z);
     /// The same a moment after the touch that needed the robot.
     static void offerSoon(Node& parent, int promptZ = 100);
 

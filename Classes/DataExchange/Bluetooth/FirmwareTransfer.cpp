@@ -2,6 +2,7 @@
 #include "AppShell/PopMenu.h"
 #include "Core/Log.h"
 #include "DataExchange/Bluetooth/BlueDataManager.h"
+#include "DataExchange/Bluetooth/BlueconnectScene.h"
 #include "Services/Files.h"
 
 // The transfer of the controller's own firmware and of its sound library, a file after another.
@@ -178,10 +179,16 @@ void BlueDataManager::updateFirmwareCallfun(const firmWare& entry, int kind)
 
 void BlueDataManager::firmwarePop(TransferEnd what, int kind)
 {
-    const auto show = [](const char* key, eGameSceneType next) {
+    const auto show = [what](const char* key, eGameSceneType next) {
         Scene* scene = stage().scene();
         const auto leave = [next] { next == SceneNone ? void() : goForward(next); };
-        scene->run(actions::after(0.01F, [=] { scene->addChild(PopMenu::notice(key, leave), PopMenu::Z); }));
+        scene->run(actions::after(0.01F, [=] {
+            // Its way on leaves the stopped screen, so it takes the place of the link's own offer.
+            if (what == EndedByLostLink)
+                BlueconnectScene::tell(*scene, PopMenu::notice(key, leave), PopMenu::Z);
+            else
+                scene->addChild(PopMenu::notice(key, leave), PopMenu::Z);
+        }));
     };
     switch (what) {
     case EndedByLostLink: show("Bluetooth not connected", SceneBlueconnect); break;

@@ -1,5 +1,6 @@
 #include "DataExchange/Bluetooth/BlueconnectScene.h"
 
+#include "AppShell/ConfigDataManager.h"
 #include "AppShell/GameSceneManager.h"
 #include "DataExchange/Bluetooth/LinkTest.h"
 
@@ -92,6 +93,25 @@ TEST_F(ConnectScreen, TheOverlayLeavesTheScreenBehindItAlone)
         drive("expect-no blueBg");
         EXPECT_THAT(history(), ElementsAre(SceneMain, SceneProSelect));
     }
+}
+
+TEST_F(ConnectScreen, APromptAboutTheLinkClosesItselfAtTheNextHandshake)
+{
+    const std::vector<std::string> openers[] = {
+        {"tap btn_setting", "wait 0.3", "tap key:Restore", "wait 0.2"},
+        {"link up", "rx 55010401000000000000000000000000000000AA", "link down", "wait 0.1"},
+    };
+    for (const auto& opener : openers) {
+        for (const std::string& step : opener)
+            drive(step);
+        drive("expect \"key:Bluetooth not connected\"");
+        connect();
+        drive("expect-no class:PopMenu");
+        // Nobody answered it, so it leaves no mark for the next key.
+        EXPECT_FALSE(config().getIsCanelExit());
+        play({"key back", "wait 0.3"});
+    }
+    drive("expect key:leave");
 }
 
 } // namespace
