@@ -6,9 +6,13 @@
 
 #include <algorithm>
 #include <array>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
+
+#include <jpeglib.h>
+#include <png.h>
 
 namespace tumbix {
 namespace {
@@ -41,58 +45,102 @@ Surface surfaceOver(Bitmap& bitmap)
             SDL_FreeSurface};
 }
 
-uint32_t readBigEndian(std::istream& file, int bytes)
+using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+// The decoders report a fault through a callback, which leaves by longjmp for the setjmp of the function that read the
+// header. Those functions hold only plain values and the decoders' own structures, so that no destructor is skipped.
+
+struct JpegErrors {
+    jpeg_error_mgr manager{};
+    std::jmp_buf escape{};
+};
+
+[[noreturn]] void leaveJpeg(j_common_ptr decoder)
 {
-    uint32_t value = 0;
-    for (int i = 0; i < bytes; ++i)
-        value = value << 8 | static_cast<uint8_t>(file.get());
-    return value;
+    std::longjmp(reinterpret_cast<JpegErrors*>(decoder->err)->escape, 1);
 }
 
-std::optional<PictureHeader> checked(const std::istream& file, uint32_t width, uint32_t height, bool singleDensity)
+/// Warnings, after which the decoder goes on too, are not printed.
+void ignoreJpegMessage(j_common_ptr) {}
+
+/// The size of the frame that the decoder will decode, after whatever markers come before it.
+bool readJpegSize(std::FILE* file, uint32_t& width, uint32_t& height)
 {
-    if (!file || width == 0 || height == 0 || width > LargestSide || height > LargestSide)
+    jpeg_decompress_struct decoder{};
+    JpegErrors errors{};
+    decoder.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = leaveJpeg;
+    errors.manager.output_message = ignoreJpegMessage;
+    if (setjmp(errors.escape) != 0) {
+        jpeg_destroy_decompress(&decoder);
+        return false;
+    }
+    jpeg_create_decompress(&decoder);
+    jpeg_stdio_src(&decoder, file);
+    const bool isRead = jpeg_read_header(&decoder, TRUE) == JPEG_HEADER_OK;
+    width = decoder.image_width;
+    height = decoder.image_height;
+    jpeg_destroy_decompress(&decoder);
+    return isRead;
+}
+
+[[noreturn]] void leavePng(png_structp decoder, png_const_charp)
+{
+    png_longjmp(decoder, 1);
+}
+
+void ignorePngWarning(png_structp, png_const_charp) {}
+
+/// The size from the header chunk and the density from the chunks before the pixels, as the decoder checks them.
+bool readPngSize(std::FILE* file, uint32_t& width, uint32_t& height, bool& singleDensity)
+{
+    png_structp decoder = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, leavePng, ignorePngWarning);
+    png_infop info = decoder ? png_create_info_struct(decoder) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&decoder, nullptr, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(decoder)) != 0) {
+        png_destroy_read_struct(&decoder, &info, nullptr);
+        return false;
+    }
+    png_init_io(decoder, file);
+    png_read_info(decoder, info);
+    width = png_get_image_width(decoder, info);
+    height = png_get_image_height(decoder, info);
+    png_uint_32 across = 0;
+    png_uint_32 down = 0;
+    int unit = PNG_RESOLUTION_UNKNOWN;
+    singleDensity = png_get_pHYs(decoder, info, &across, &down, &unit) != 0 && across == SingleDensityPixelsPerMetre &&
+                    unit == PNG_RESOLUTION_METER;
+    png_destroy_read_struct(&decoder, &info, nullptr);
+    return true;
+}
+
+/// Reads the header as the decoder will, and leaves the file where it started.
+std::optional<PictureHeader> measure(std::FILE* file)
+{
+    constexpr std::array<uint8_t, 2> JpegStart{0xFF, 0xD8};
+    std::array<uint8_t, 8> start{};
+    const size_t startBytes = std::fread(start.data(), 1, start.size(), file);
+    std::rewind(file);
+    uint32_t width = 0;
+    uint32_t height = 0;
+    bool singleDensity = false;
+    bool isRead = false;
+    if (png_sig_cmp(start.data(), 0, startBytes) == 0)
+        isRead = readPngSize(file, width, height, singleDensity);
+    else if (std::equal(JpegStart.begin(), JpegStart.end(), start.begin()))
+        isRead = readJpegSize(file, width, height);
+    std::rewind(file);
+    if (!isRead || width == 0 || height == 0 || width > LargestSide || height > LargestSide)
         return std::nullopt;
     return PictureHeader{static_cast<int>(width), static_cast<int>(height), singleDensity};
 }
 
-std::optional<PictureHeader> readPngHeader(std::istream& file)
+File open(const std::string& path)
 {
-    constexpr int SizeOffset = 16;
-    constexpr int SecondChunkOffset = 33;
-    constexpr uint32_t DensityChunk = 0x70485973; // "pHYs"
-    constexpr uint32_t DataChunk = 0x49444154;    // "IDAT"
-    constexpr int ChecksumBytes = 4;
-
-    file.seekg(SizeOffset);
-    const uint32_t width = readBigEndian(file, 4);
-    const uint32_t height = readBigEndian(file, 4);
-    file.seekg(SecondChunkOffset);
-    while (file) {
-        const std::streamoff length = readBigEndian(file, 4);
-        const uint32_t kind = readBigEndian(file, 4);
-        if (kind == DensityChunk || kind == DataChunk)
-            return checked(file, width, height,
-                           kind == DensityChunk && readBigEndian(file, 4) == SingleDensityPixelsPerMetre);
-        file.seekg(length + ChecksumBytes, std::ios::cur);
-    }
-    return std::nullopt;
-}
-
-std::optional<PictureHeader> readJpegHeader(std::istream& file)
-{
-    while (file) {
-        const uint32_t marker = readBigEndian(file, 2);
-        const std::streamoff length = readBigEndian(file, 2);
-        const bool startsFrame = marker >= 0xFFC0 && marker <= 0xFFC2;
-        if (startsFrame) {
-            file.ignore(); // The sample precision.
-            const uint32_t height = readBigEndian(file, 2);
-            return checked(file, readBigEndian(file, 2), height, false);
-        }
-        file.seekg(std::max<std::streamoff>(length - 2, 0), std::ios::cur);
-    }
-    return std::nullopt;
+    return {std::fopen(path.c_str(), "rb"), std::fclose};
 }
 
 } // namespace
@@ -134,21 +182,18 @@ Bitmap Bitmap::halved() const
 
 std::optional<PictureHeader> readPictureHeader(const std::string& path)
 {
-    constexpr uint32_t PngStart = 0x8950;
-    constexpr uint32_t JpegStart = 0xFFD8;
-    std::ifstream file(path, std::ios::binary);
-    switch (readBigEndian(file, 2)) {
-    case PngStart: return readPngHeader(file);
-    case JpegStart: return readJpegHeader(file);
-    default: return std::nullopt;
-    }
+    const File file = open(path);
+    return file ? measure(file.get()) : std::nullopt;
 }
 
 std::optional<Bitmap> loadBitmap(const std::string& path)
 {
     // The library sets its decoders up on first use, which must not happen on two threads at once.
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    const Surface decoded(readPictureHeader(path) ? IMG_Load(path.c_str()) : nullptr, SDL_FreeSurface);
+    // The header is read from the same open file that is then decoded, so that the pixels are those that were measured.
+    const File file = open(path);
+    const bool isMeasured = file && measure(file.get());
+    const Surface decoded(isMeasured ? IMG_Load_RW(SDL_RWFromFP(file.get(), SDL_FALSE), 1) : nullptr, SDL_FreeSurface);
     if (!decoded)
         return std::nullopt;
 

@@ -25,7 +25,8 @@ struct PictureHeader {
     bool singleDensity = false;
 };
 
-/// All three take absolute paths, work on any thread, and know PNG and JPEG (saving: PNG).
+/// All three take absolute paths, work on any thread, and know PNG and JPEG (saving: PNG). A header is read by the
+/// decoder's own reader, and a picture with a side over 8,192 pixels is refused before it is decoded.
 std::optional<PictureHeader> readPictureHeader(const std::string& path);
 std::optional<Bitmap> loadBitmap(const std::string& path);
 bool saveBitmap(const Bitmap& bitmap, const std::string& path);
