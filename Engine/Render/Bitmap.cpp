@@ -117,8 +117,15 @@ bool readPngSize(std::FILE* file, uint32_t& width, uint32_t& height, bool& singl
     return true;
 }
 
+/// A picture as its decoder measured it, and that decoder, which alone may decode it: the library's own sniffing can
+/// take a file that starts as a JPEG for another kind, whose size nobody measured.
+struct Measured {
+    PictureHeader header;
+    SDL_Surface* (*decode)(SDL_RWops*) = nullptr;
+};
+
 /// Reads the header as the decoder will, and leaves the file where it started.
-std::optional<PictureHeader> measure(std::FILE* file)
+std::optional<Measured> measure(std::FILE* file)
 {
     constexpr std::array<uint8_t, 2> JpegStart{0xFF, 0xD8};
     std::array<uint8_t, 8> start{};
@@ -128,19 +135,38 @@ std::optional<PictureHeader> measure(std::FILE* file)
     uint32_t height = 0;
     bool singleDensity = false;
     bool isRead = false;
-    if (png_sig_cmp(start.data(), 0, startBytes) == 0)
+    SDL_Surface* (*decode)(SDL_RWops*) = nullptr;
+    if (png_sig_cmp(start.data(), 0, startBytes) == 0) {
         isRead = readPngSize(file, width, height, singleDensity);
-    else if (std::equal(JpegStart.begin(), JpegStart.end(), start.begin()))
+        decode = IMG_LoadPNG_RW;
+    } else if (std::equal(JpegStart.begin(), JpegStart.end(), start.begin())) {
         isRead = readJpegSize(file, width, height);
+        decode = IMG_LoadJPG_RW;
+    }
     std::rewind(file);
     if (!isRead || width == 0 || height == 0 || width > LargestSide || height > LargestSide)
         return std::nullopt;
-    return PictureHeader{static_cast<int>(width), static_cast<int>(height), singleDensity};
+    return Measured{{static_cast<int>(width), static_cast<int>(height), singleDensity}, decode};
 }
 
 File open(const std::string& path)
 {
     return {std::fopen(path.c_str(), "rb"), std::fclose};
+}
+
+/// The header is read from the same open file that is then decoded, so that the pixels are those that were measured.
+Surface decodeMeasured(const std::string& path)
+{
+    const File file = open(path);
+    const std::optional<Measured> measured = file ? measure(file.get()) : std::nullopt;
+    SDL_RWops* const stream = measured ? SDL_RWFromFP(file.get(), SDL_FALSE) : nullptr;
+    if (!measured || !stream)
+        return {nullptr, SDL_FreeSurface};
+    Surface decoded(measured->decode(stream), SDL_FreeSurface);
+    SDL_RWclose(stream);
+    if (decoded && (decoded->w != measured->header.width || decoded->h != measured->header.height))
+        decoded.reset();
+    return decoded;
 }
 
 } // namespace
@@ -183,17 +209,15 @@ Bitmap Bitmap::halved() const
 std::optional<PictureHeader> readPictureHeader(const std::string& path)
 {
     const File file = open(path);
-    return file ? measure(file.get()) : std::nullopt;
+    const std::optional<Measured> measured = file ? measure(file.get()) : std::nullopt;
+    return measured ? std::optional(measured->header) : std::nullopt;
 }
 
 std::optional<Bitmap> loadBitmap(const std::string& path)
 {
     // The library sets its decoders up on first use, which must not happen on two threads at once.
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    // The header is read from the same open file that is then decoded, so that the pixels are those that were measured.
-    const File file = open(path);
-    const bool isMeasured = file && measure(file.get());
-    const Surface decoded(isMeasured ? IMG_Load_RW(SDL_RWFromFP(file.get(), SDL_FALSE), 1) : nullptr, SDL_FreeSurface);
+    const Surface decoded = decodeMeasured(path);
     if (!decoded)
         return std::nullopt;
 

@@ -154,6 +154,19 @@ Bytes jpegWithDecoy(int width, int height)
     return file;
 }
 
+/// A small JPEG whose frame follows a TEM marker and a comment that is an SVG picture, with no zero byte before it. The
+/// picture library's own sniffing reads a length after TEM too, sees no JPEG, and finds the SVG.
+Bytes jpegPosingAsSvg(int width, int height)
+{
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="48"/>)";
+    Bytes comment(svg.begin(), svg.end());
+    comment.resize(0x0301, ' '); // so that the length has no zero byte
+    Bytes file{0xFF, 0xD8, 0xFF, 0x01};
+    for (const Bytes& part : {jpegSegment(0xFE, comment), jpegFrame(width, height), jpegScan(width, height)})
+        file.insert(file.end(), part.begin(), part.end());
+    return file;
+}
+
 Bytes cut(const Bytes& file, ptrdiff_t size)
 {
     return {file.begin(), file.begin() + size};
@@ -200,6 +213,8 @@ TEST(Bitmap, APictureIsMeasuredAsItsDecoderReadsItAndRefusedWhenLarge)
         {"a small JPEG", jpeg(16, 12), std::tuple(16, 12, false)},
         {"a JPEG at the limit", jpeg(1, 8192), std::tuple(1, 8192, false)},
         {"a JPEG cut in its frame", cut(jpeg(16, 12), 9), std::nullopt},
+        {"a small JPEG that looks like an SVG to a sniffer", jpegPosingAsSvg(16, 12), std::tuple(16, 12, false)},
+        {"an empty file", {}, std::nullopt},
         {"a PNG at the limit", palettePng(8192, wide, grey), std::tuple(8192, 1, false)},
         {"a PNG over the limit", palettePng(8193, wider, grey), std::nullopt},
         {"a PNG of one pixel a unit", withDensity(palettePng(3, {0, 0, 0}, grey), 1000), std::tuple(3, 1, true)},
