@@ -243,6 +243,17 @@ TEST_F(ProgramFiles, AskToBeSavedAfterAnEditButNotAfterARun)
     play({"key back", "expect key:SaveBeforeLeaving"});
 }
 
+TEST_F(ProgramFiles, AskNothingAfterARunWhenTheEditsAroundItAreUndone)
+{
+    // Run with the sound's wait switched off, the compile writes 0 s into its hidden wait.
+    open({{"MusicE"}});
+    saveAs("btn_3", "P");
+    confirm("SaveFileSuccess");
+    play({"link up", "wait 0.5", "tap btn_switch", "tap btn_start", "wait 1",
+          "robot did program of 4 statements starts", "tap btn_start", "tap btn_switch", "key back", "wait 0.3",
+          "expect btn_open"});
+}
+
 TEST_F(ProgramFiles, LoseNothingToASaveThatFails)
 {
     open({waitFor("1")});

@@ -10,7 +10,6 @@ constexpr float CaptionMargin = 40;
 constexpr float LeastCaptionWidth = 160;
 /// Between a leading icon and the word.
 constexpr float IconGap = 12;
-constexpr char TimeKey[] = "time";
 
 } // namespace
 

@@ -40,6 +40,9 @@ public:
 /// Waits. It is also the hidden partner that makes a sound block wait for its sound.
 class DeltaTimeElement : public ElementBase {
 public:
+    /// The key of its one input.
+    static constexpr char TimeKey[] = "time";
+
     DeltaTimeElement();
 
     /// The label is not redrawn.

@@ -53,6 +53,10 @@ private:
 
     void initMoreMenu();
     void removeMoreMenu();
+    /// Notes the times of the sounds' hidden waits, as the file holds them.
+    void keepSavedWaits();
+    /// Whether the file holds the program, with the hidden waits back at those times.
+    bool isUnchanged();
     /// Leaves, first offering to save a program that is new or has changed.
     void readyToSavaFile();
     void saveAsFile(bool saveAs, bool leave);
@@ -74,12 +78,14 @@ private:
     Node* downloadCodeLayer_ = nullptr;
     Node* programmingShowLayer_ = nullptr;
 
-    /// Empty for a new program, like the folder that it was read from and the text last read or written. A run of the
-    /// program as it was read or written takes in what the compile rewrote, so that leaving asks nothing.
+    /// Empty for a new program, like the folder that it was read from and the text last read or written.
     std::string fileName_;
     std::string fileOpenPath_;
     std::string fileSaveData_;
     std::string fileSavePath_;
+    /// Each sound's hidden wait with the time that the file holds. Only a compile changes that time, and a run is no
+    /// edit.
+    std::vector<std::pair<Ref<ElementBase>, std::string>> savedWaits_;
 };
 
 /// The folder of the user's programs.

@@ -10,7 +10,9 @@
 #include "AppShell/PopMenu.h"
 #include "Core/Log.h"
 #include "DataExchange/Bluetooth/BlueDataManager.h"
+#include "Programming/Core/ControlElements.h"
 #include "Programming/Core/ElementDrag.h"
+#include "Programming/Core/ElementTree.h"
 #include "Programming/Editor/ProgramCanvas.h"
 #include "Services/Files.h"
 
@@ -67,6 +69,7 @@ void ProgrammingScene::readProgrammingFile(const std::string& name, const std::s
     fileSavePath_ = savePath.empty() ? programFolder() : savePath;
     fileOpenPath_ = folder;
     fileSaveData_ = std::move(text);
+    keepSavedWaits();
 }
 
 std::string ProgrammingScene::getSaveData()
@@ -89,12 +92,40 @@ bool ProgrammingScene::saveProgrammingFile(const std::string& name, bool saveAs)
     fileName_ = name;
     fileOpenPath_ = fileSavePath_;
     fileSaveData_ = std::move(text);
+    keepSavedWaits();
     return true;
+}
+
+void ProgrammingScene::keepSavedWaits()
+{
+    savedWaits_.clear();
+    for (const Ref<Node>& child : nodeProgrammingBg_->children()) {
+        if (auto* head = dynamic_cast<ElementBase*>(child.get())) {
+            for (ElementBase* block : ElementTree::inOrder(*head)) {
+                if (block->isPartner() && block->getElementType() == sElementTpye::DeltaTimeE)
+                    savedWaits_.emplace_back(block, block->value(DeltaTimeElement::TimeKey));
+            }
+        }
+    }
+}
+
+bool ProgrammingScene::isUnchanged()
+{
+    const auto swapTimes = [this] {
+        for (auto& [wait, time] : savedWaits_) {
+            std::string now = wait->value(DeltaTimeElement::TimeKey);
+            wait->setValue(DeltaTimeElement::TimeKey, std::exchange(time, std::move(now)));
+        }
+    };
+    swapTimes();
+    const bool unchanged = getSaveData() == fileSaveData_;
+    swapTimes();
+    return unchanged;
 }
 
 void ProgrammingScene::readyToSavaFile()
 {
-    if (getSaveData() == fileSaveData_)
+    if (isUnchanged())
         returnScene();
     else
         saveAsFile(false, true);

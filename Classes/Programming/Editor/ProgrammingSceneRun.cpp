@@ -37,11 +37,7 @@ void ProgrammingScene::onTouchBegin()
 
 void ProgrammingScene::runProgram()
 {
-    // The compile writes each sound's length into its hidden wait. A save would keep that, but it is no edit.
-    const bool unchanged = !fileSaveData_.empty() && getSaveData() == fileSaveData_;
     compileProgram(*nodeBeginElement_);
-    if (unchanged)
-        fileSaveData_ = getSaveData();
     if (const auto reason = findExceededLimit(*nodeBeginElement_)) {
         addChild(PopMenu::notice(*reason), PopMenu::Z);
         return;
