@@ -1,5 +1,6 @@
 #include "AppShell/ConfigDataManager.h"
 
+#include "AppShell/Home/MainScene.h"
 #include "AppShell/Json.h"
 #include "Core/Log.h"
 #include "Scene/Stage.h"
@@ -57,9 +58,9 @@ void ConfigDataManager::LoadingJson(const std::string& fileName)
     document["appEffect"].read(appEffect_);
     document["robotEffect"].read(robotEffect_);
     document["robotVolume"].read(robotVolume_);
-    if (skinIndex_ != DefaultSkin && !files::isFolder(fullPathForSkin(""))) {
+    if (skinIndex_ != DefaultSkin && !files::exists(fullPathForSkin(MainScene::LayoutFile))) {
         // Every picture, layout and text would be missing, and the number would be saved again.
-        logWarning("There is no skin %d; skin %d is used", skinIndex_, DefaultSkin);
+        logWarning("Skin %d is not there or lacks its files; skin %d is used", skinIndex_, DefaultSkin);
         skinIndex_ = DefaultSkin;
         SaveConfigJson(fileName);
     }

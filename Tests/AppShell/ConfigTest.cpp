@@ -1,5 +1,6 @@
 #include "AppShell/ConfigDataManager.h"
 #include "AppShell/CultrureService.h"
+#include "AppShell/Home/MainScene.h"
 #include "AppShell/Json.h"
 #include "Services/Files.h"
 #include "Services/Settings.h"
@@ -93,6 +94,9 @@ TEST_F(Config, AMissingTextFileKeepsTheTableAndADamagedOneEmptiesIt)
 
 TEST_F(Config, ASkinThatIsNotThereGivesTheBuiltInOneAndIsSavedSo)
 {
+    // A folder without the skin's files is no skin either.
+    const std::string skin2 = files::writableFolder() + "image/skin002/";
+    files::createFolder(skin2);
     for (const int skin : {0, 2, -1}) {
         // The orderly end saves the number for the next start.
         config().setSkinIndex(skin);
@@ -104,7 +108,8 @@ TEST_F(Config, ASkinThatIsNotThereGivesTheBuiltInOneAndIsSavedSo)
             << skin;
     }
     // A skin that the data folder's pictures hold is taken.
-    files::createFolder(files::writableFolder() + "image/skin002/");
+    files::createFolder(skin2 + "Scene/MainScene/");
+    files::writeAtomically(skin2 + MainScene::LayoutFile, "<layout/>");
     put("config.json", R"({"skinIndex":2})");
     reload();
     EXPECT_EQ(config().getSkinIndex(), 2);
