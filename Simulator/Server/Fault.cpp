@@ -1,11 +1,12 @@
 #include "Server/Fault.h"
 
-#include <zlib.h>
+#include <minizip/zip.h>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstdint>
+#include <cstring>
+#include <stdexcept>
 #include <vector>
 
 namespace sim {
@@ -29,57 +30,77 @@ constexpr std::array<Syntax, 7> Faults{{
     {"escape", Fault::Kind::Escape},
 }};
 
-// Zip records, each of which starts with its signature.
-constexpr uint32_t LocalEntry = 0x04034b50;
-constexpr uint32_t ListedEntry = 0x02014b50;
-constexpr uint32_t EndOfList = 0x06054b50;
-constexpr uint16_t ZipVersion = 20;
-/// 1 January 1980, the first day that a zip archive can date.
-constexpr uint16_t FirstDay = 0x21;
-
-/// Appends numbers in the archive's byte order, little-endian.
-struct Bytes {
-    std::string text;
-
-    Bytes& operator<<(uint32_t value) { return put(value, 4); }
-    Bytes& operator<<(uint16_t value) { return put(value, 2); }
-    Bytes& operator<<(std::string_view bytes)
-    {
-        text += bytes;
-        return *this;
-    }
-    Bytes& put(uint32_t value, int size)
-    {
-        for (int i = 0; i < size; ++i)
-            text += static_cast<char>((value >> (8 * i)) & 0xFF);
-        return *this;
-    }
+/// Where minizip writes: an archive that grows in memory.
+struct Sink {
+    std::string bytes;
+    size_t at = 0;
 };
 
-std::string storedArchive(const std::vector<std::pair<std::string_view, std::string_view>>& entries)
+Sink& sink(voidpf stream)
 {
-    Bytes archive;
-    Bytes list;
+    return *static_cast<Sink*>(stream);
+}
+
+voidpf openSink(voidpf opaque, const void* /*name*/, int /*mode*/)
+{
+    return opaque;
+}
+
+uLong readNothing(voidpf /*opaque*/, voidpf /*stream*/, void* /*buffer*/, uLong /*size*/)
+{
+    return 0;
+}
+
+uLong writeToSink(voidpf /*opaque*/, voidpf stream, const void* buffer, uLong size)
+{
+    Sink& to = sink(stream);
+    // minizip goes back to fill in a header once an entry's checksum and sizes are known.
+    to.bytes.resize(std::max(to.bytes.size(), to.at + size));
+    std::memcpy(to.bytes.data() + to.at, buffer, size);
+    to.at += size;
+    return size;
+}
+
+ZPOS64_T tellSink(voidpf /*opaque*/, voidpf stream)
+{
+    return sink(stream).at;
+}
+
+long seekSink(voidpf /*opaque*/, voidpf stream, ZPOS64_T offset, int origin)
+{
+    Sink& to = sink(stream);
+    const size_t base = origin == ZLIB_FILEFUNC_SEEK_CUR   ? to.at
+                        : origin == ZLIB_FILEFUNC_SEEK_END ? to.bytes.size()
+                                                           : 0;
+    to.at = base + offset;
+    return 0;
+}
+
+/// For closing and for asking whether an error happened: neither can go wrong.
+int succeed(voidpf /*opaque*/, voidpf /*stream*/)
+{
+    return 0;
+}
+
+std::string storedArchive(const std::vector<std::pair<std::string, std::string_view>>& entries)
+{
+    Sink out;
+    zlib_filefunc64_def calls{openSink, readNothing, writeToSink, tellSink, seekSink, succeed, succeed, &out};
+    zipFile archive = zipOpen2_64("", APPEND_STATUS_CREATE, nullptr, &calls);
+    // 1 January 1980, the first day that a zip archive can date.
+    zip_fileinfo dated{.tmz_date = {.tm_mday = 1, .tm_year = 1980}};
+    bool written = archive != nullptr;
     for (const auto& [name, content] : entries) {
-        const auto offset = static_cast<uint32_t>(archive.text.size());
-        const auto crc = static_cast<uint32_t>(
-            crc32(0, reinterpret_cast<const Bytef*>(content.data()), static_cast<uInt>(content.size())));
-        const auto size = static_cast<uint32_t>(content.size());
-        const auto nameSize = static_cast<uint16_t>(name.size());
-        // Version needed, flags, method (stored), time and day; the checksum, both sizes, the name's, no extra.
-        Bytes common;
-        common << ZipVersion << uint16_t{0} << uint16_t{0} << uint16_t{0} << FirstDay << crc << size << size << nameSize
-               << uint16_t{0};
-        archive << LocalEntry << common.text << name << content;
-        // Then the comment's size, the disk, the attributes and where the entry starts.
-        list << ListedEntry << ZipVersion << common.text << uint16_t{0} << uint16_t{0} << uint16_t{0} << uint32_t{0}
-             << offset << name;
+        written = written &&
+                  zipOpenNewFileInZip(archive, name.c_str(), &dated, nullptr, 0, nullptr, 0, nullptr, 0, 0) == ZIP_OK &&
+                  zipWriteInFileInZip(archive, content.data(), static_cast<unsigned>(content.size())) == ZIP_OK &&
+                  zipCloseFileInZip(archive) == ZIP_OK;
     }
-    const auto count = static_cast<uint16_t>(entries.size());
-    const auto listStart = static_cast<uint32_t>(archive.text.size());
-    archive << list.text << EndOfList << uint16_t{0} << uint16_t{0} << count << count
-            << static_cast<uint32_t>(list.text.size()) << listStart << uint16_t{0};
-    return archive.text;
+    if (archive != nullptr && zipClose(archive, nullptr) != ZIP_OK)
+        written = false;
+    if (!written)
+        throw std::runtime_error("the zip archive could not be written");
+    return std::move(out.bytes);
 }
 
 } // namespace

@@ -2,9 +2,12 @@
 
 #include "Services/HttpClient.h"
 
+#include <minizip/unzip.h>
+
 namespace tumbix {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class LocalServer : public ServerTest {
@@ -43,6 +46,34 @@ TEST_F(LocalServer, ServesPagesByLanguageAndNothingOutsideItsFolders)
     for (const std::string& target : {std::string("/private"), std::string("/upload/%2e%2e%2fprivate"),
                                       "/upload/" + std::filesystem::canonical(folder + "../content/private").string()})
         EXPECT_EQ(ask(HttpMethod::Get, target).status, HttpResponse::NotFound) << target;
+}
+
+TEST_F(LocalServer, AnEscapeIsAWholeArchiveWhoseSecondEntryLeavesItsFolder)
+{
+    serve("upload/kit.zip", "a kit");
+    server.setFault({.kind = sim::Fault::Kind::Escape, .match = ".zip"});
+    const std::string path = folder + "escape.zip";
+    files::writeAtomically(path, ask(HttpMethod::Get, "/upload/kit.zip").body);
+
+    // Name, content, compression method, and whether the checksum holds.
+    using Entry = std::tuple<std::string, std::string, unsigned long, bool>;
+    std::vector<Entry> entries;
+    unzFile archive = unzOpen(path.c_str());
+    ASSERT_TRUE(archive);
+    for (int step = unzGoToFirstFile(archive); step == UNZ_OK; step = unzGoToNextFile(archive)) {
+        unz_file_info info{};
+        std::array<char, 64> name{};
+        unzGetCurrentFileInfo(archive, &info, name.data(), name.size(), nullptr, 0, nullptr, 0);
+        std::string content(info.uncompressed_size, '\0');
+        const bool read = unzOpenCurrentFile(archive) == UNZ_OK &&
+                          unzReadCurrentFile(archive, content.data(), static_cast<unsigned>(content.size())) ==
+                              static_cast<int>(content.size());
+        entries.emplace_back(name.data(), content, info.compression_method,
+                             unzCloseCurrentFile(archive) == UNZ_OK && read);
+    }
+    unzClose(archive);
+    EXPECT_THAT(entries, ElementsAre(Entry{"thumbnail.png", "a thumbnail", 0, true},
+                                     Entry{"../../evil.txt", "written outside", 0, true}));
 }
 
 TEST(ServerFault, IsReadFromWords)
