@@ -49,11 +49,16 @@ void CultrureService::initStartLanguage()
     loadCurrentLanguage();
 }
 
-std::string CultrureService::getString(const std::string& key) const
+const std::string* CultrureService::find(const std::string& key) const
 {
     const auto found = texts_.find(key);
-    if (found != texts_.end())
-        return found->second;
+    return found != texts_.end() ? &found->second : nullptr;
+}
+
+std::string CultrureService::getString(const std::string& key) const
+{
+    if (const std::string* text = find(key))
+        return *text;
     // A key that the loaded table lacks is a fault of the built-in texts, reported as a missing picture is.
     if (parsed_ && !key.empty())
         files::reportBadAsset("text " + key);
@@ -62,9 +67,8 @@ std::string CultrureService::getString(const std::string& key) const
 
 std::string CultrureService::getStringForData(const std::string& key) const
 {
-    const auto found = texts_.find(key);
-    if (found != texts_.end())
-        return found->second;
+    if (const std::string* text = find(key))
+        return *text;
     logDebug("No text for %s", key);
     return {};
 }

@@ -27,6 +27,9 @@ public:
     void setLanguareParseResult(bool parsed) { parsed_ = parsed; }
 
 private:
+    /// The text of the key, or none.
+    const std::string* find(const std::string& key) const;
+
     std::unordered_map<std::string, std::string> texts_;
     bool parsed_ = false;
 };

@@ -83,10 +83,16 @@ TEST_F(Config, AMissingTextFileKeepsTheTableAndADamagedOneEmptiesIt)
 {
     CultrureService& texts = *CultrureService::getInstance();
     texts.init(put("a.xml", R"(<r><a name="Yes">first</a><b name="Yes"> x &amp; y </b><c>nameless</c></r>)"));
+    // A key made from what the robot sent is no fault of ours; one in our code is.
+    files::takeBadAssets();
+    EXPECT_EQ(trData("Cancel"), "");
+    EXPECT_THAT(files::takeBadAssets(), ElementsAre());
+    EXPECT_EQ(tr("Cancel"), "");
+    EXPECT_THAT(files::takeBadAssets(), ElementsAre("text Cancel"));
     texts.init("missing.xml");
     EXPECT_EQ(tr("Yes"), " x & y ");
+    EXPECT_EQ(trData("Yes"), " x & y ");
     EXPECT_EQ(tr(""), "nameless");
-    EXPECT_EQ(tr("Cancel"), "");
     texts.init(put("a.xml", "<r><a name="));
     EXPECT_EQ(tr("Yes"), "");
     EXPECT_FALSE(texts.getLanguareParseResult());
