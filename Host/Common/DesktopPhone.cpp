@@ -64,6 +64,7 @@ void DesktopPhone::scan(bool start)
 
 void DesktopPhone::linkUp()
 {
+    tellDrop();
     linked_ = true;
     if (robot_)
         robot_->connect();
@@ -80,6 +81,12 @@ void DesktopPhone::linkDown()
     native::deviceDisconnected();
 }
 
+void DesktopPhone::tellDrop()
+{
+    if (linked_ && robot_ && !robot_->isConnected())
+        linkDown();
+}
+
 void DesktopPhone::advance(double seconds)
 {
     if (!robot_)
@@ -89,8 +96,7 @@ void DesktopPhone::advance(double seconds)
     } catch (const sim::RobotFault& fault) {
         faults.emplace_back(fault.what());
     }
-    if (linked_ && !robot_->isConnected())
-        linkDown();
+    tellDrop();
     for (const sim::Packet& packet : robot_->takePackets())
         native::bytesReceived(packet);
 }

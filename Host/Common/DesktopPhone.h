@@ -18,6 +18,7 @@ public:
 
     /// Before each frame: lets the robot live and passes on what it says.
     void advance(double seconds);
+    /// A drop that the robot made since the last frame is told first.
     void linkUp();
     void linkDown();
 
@@ -37,6 +38,8 @@ public:
 
 private:
     void scan(bool start);
+    /// The phone notices that the robot has gone when it looks: at each frame and before the next connection.
+    void tellDrop();
     bool write(const std::vector<uint8_t>& bytes, bool mayRefuse);
     void showToast(const std::string& text);
 
