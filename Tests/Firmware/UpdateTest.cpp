@@ -346,9 +346,10 @@ TEST_F(FirmwareList, NothingStartsUntilEveryFileHasArrived)
 /// The test plays the controller.
 class TransferFrames : public LinkTest {
 protected:
+    TransferFrames() { connect(); }
+
     void prepare(const std::string& path, size_t size, int longFrames)
     {
-        connect();
         receive(formatText("55 01 05 01 02 %02X", longFrames));
         files::createFolder(files::writableFolder() + path.substr(0, path.find('/')));
         files::writeAtomically(files::writableFolder() + path, std::string(size, '\x11'));

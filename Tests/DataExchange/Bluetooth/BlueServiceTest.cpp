@@ -81,19 +81,45 @@ TEST_F(ControllerLink, NoMoveFollowsTheStop)
     EXPECT_THAT(pull(), areFrames("020200 808080"));
 }
 
-TEST_F(ControllerLink, NothingOfADroppedLinkReachesTheNext)
+TEST_F(ControllerLink, NothingOfAnEndedLinkReachesTheNext)
 {
     const std::string shifted = "rx 000000000000000000AA 55010501070000000000";
-    connect();
-    receive("55 01 06 00 0000 0302");
-    receive("55 05 00 00 0C 51");
-    link.move(200, 200, false, false);
-    play({shifted, "link down", "link up", shifted});
-    EXPECT_FALSE(link.getIsShakeHands());
-    EXPECT_EQ(link.getSwitchNum(), -1);
-    EXPECT_EQ(blueData().getVersionFirmStrCC(), "");
-    EXPECT_THAT(*SensorTool::getInstance()->getSensorList(), IsEmpty());
-    EXPECT_THAT(pull(), IsEmpty());
+    // The phone tells the drop before the next connection, or not at all.
+    const auto toldBefore = [&] { play({"link down", "link up"}); };
+    const auto untold = [&] { drive("link up"); };
+    const std::pair<const char*, std::function<void()>> relinks[] = {{"told before", toldBefore}, {"untold", untold}};
+    for (const auto& [how, relink] : relinks) {
+        SCOPED_TRACE(how);
+        connect();
+        receive("55 01 06 00 0000 0302");
+        receive("55 05 00 00 0C 51");
+        // A program half sent, a file transfer asked for, a move waiting and a frame begun.
+        blueData().runProgram({{1}, {2}});
+        receive("55 01 05 01 0C");
+        pull(2);
+        blueData().firmwareStringNameCallfunc({{.id = "3", .firmVersion = "1.3.0"}}, FirmwareFile);
+        link.move(200, 200, false, false);
+        drive(shifted);
+
+        std::vector<std::string> heard;
+        const Subscription drop("deviceDisconnected", [&](const Event&) { heard.emplace_back("dropped"); });
+        const Subscription connection("deviceConnected", [&](const Event&) { heard.emplace_back("connected"); });
+        relink();
+        play({shifted, "wait 0.1"});
+        EXPECT_THAT(heard, testing::ElementsAre("dropped", "connected"));
+        EXPECT_TRUE(link.getIsConnected());
+        EXPECT_FALSE(link.getIsShakeHands());
+        EXPECT_EQ(link.getSwitchNum(), -1);
+        EXPECT_EQ(blueData().getVersionFirmStrCC(), "");
+        EXPECT_THAT(*SensorTool::getInstance()->getSensorList(), IsEmpty());
+
+        receive("55 01 04 01");
+        for (const messageSendType handling : {SendSingle, SendProgram, SendTransfer}) {
+            blueData().setSendType(handling);
+            EXPECT_THAT(pull(), IsEmpty()) << handling;
+        }
+        drive("link down");
+    }
 }
 
 TEST_F(ControllerLink, OnlyADropThatNobodyAskedForOffersToReconnect)
