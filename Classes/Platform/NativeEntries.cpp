@@ -5,7 +5,57 @@
 #include "Core/MainThread.h"
 #include "DataExchange/Bluetooth/BlueService.h"
 
+#include <memory>
+#include <mutex>
+
 namespace tumbix::native {
+namespace {
+
+/// Drops that the phone has reported and the main thread has not yet handled. The task posted for a drop holds its
+/// mark, so a queue that is thrown away takes its drops along.
+class DropsOnTheirWay {
+public:
+    std::shared_ptr<bool> add()
+    {
+        auto handled = std::make_shared<bool>(false);
+        const std::scoped_lock lock(mutex_);
+        std::erase_if(drops_, [](const auto& drop) { return drop.expired(); });
+        drops_.push_back(handled);
+        return handled;
+    }
+
+    /// Main thread only.
+    void handleAll()
+    {
+        std::vector<std::weak_ptr<bool>> drops;
+        {
+            const std::scoped_lock lock(mutex_);
+            drops.swap(drops_);
+        }
+        for (const auto& drop : drops) {
+            if (const auto handled = drop.lock())
+                handle(*handled);
+        }
+    }
+
+    static void handle(bool& handled)
+    {
+        if (!std::exchange(handled, true))
+            blueService().deviceDisconnected();
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::weak_ptr<bool>> drops_;
+};
+
+DropsOnTheirWay& dropsOnTheirWay()
+{
+    static DropsOnTheirWay drops;
+    return drops;
+}
+
+} // namespace
 
 void foundedDeviceChanged(const std::string& device)
 {
@@ -16,6 +66,8 @@ void foundedDeviceChanged(const std::string& device)
 
 void deviceConnected(const std::string& name, const std::string& address)
 {
+    // A drop reported before this connection ended the link before it, though it goes by the main thread's queue.
+    dropsOnTheirWay().handleAll();
     blueService().deviceConnected(name, address);
     logDebug("BluetoothUtils.deviceConnected");
 }
@@ -42,7 +94,7 @@ void bytesReceived(std::span<const uint8_t> chunk)
 
 void deviceDisconnected()
 {
-    postToMainThread([] { blueService().deviceDisconnected(); });
+    postToMainThread([handled = dropsOnTheirWay().add()] { DropsOnTheirWay::handle(*handled); });
     logDebug("BluetoothUtils.deviceDisconnected");
 }
 

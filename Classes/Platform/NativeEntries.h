@@ -9,6 +9,7 @@ namespace tumbix::native {
 
 // On the main thread only.
 void foundedDeviceChanged(const std::string& device);
+/// Handles first the drops reported before it that still wait for the main thread.
 void deviceConnected(const std::string& name, const std::string& address);
 void didDiscoverCharacteristicsForService(int type);
 void showDialog(const std::string& version, const std::string& content, const std::string& address);

@@ -84,10 +84,15 @@ TEST_F(ControllerLink, NoMoveFollowsTheStop)
 TEST_F(ControllerLink, NothingOfAnEndedLinkReachesTheNext)
 {
     const std::string shifted = "rx 000000000000000000AA 55010501070000000000";
-    // The phone tells the drop before the next connection, or not at all.
+    // The phone tells the drop a frame before the next connection, in the same frame, or not at all.
     const auto toldBefore = [&] { play({"link down", "link up"}); };
+    const auto toldWith = [] {
+        native::deviceDisconnected();
+        native::deviceConnected("", "");
+    };
     const auto untold = [&] { drive("link up"); };
-    const std::pair<const char*, std::function<void()>> relinks[] = {{"told before", toldBefore}, {"untold", untold}};
+    const std::pair<const char*, std::function<void()>> relinks[] = {
+        {"told before", toldBefore}, {"told with", toldWith}, {"untold", untold}};
     for (const auto& [how, relink] : relinks) {
         SCOPED_TRACE(how);
         connect();
