@@ -203,6 +203,25 @@ TEST_F(Update, AStoppedUpdateIsToldUntilItIsAnsweredAlsoOnceTheRobotIsBack)
     expectBothUpdated();
 }
 
+TEST_F(Update, AnOfferGoesWithTheLink)
+{
+    for (const bool fromPage : {false, true}) {
+        restart();
+        begin();
+        if (fromPage) {
+            openPage();
+            play({"tap music", "settle", "wait 0.4"});
+        } else {
+            play({"tap key:Sensor", "wait 0.4"});
+        }
+        ASSERT_TRUE(shows(Offer));
+        play({"robot drop", "wait 0.5"});
+        EXPECT_FALSE(shows(Offer)) << fromPage;
+        EXPECT_TRUE(shows("Bluetooth not connected"));
+        EXPECT_EQ(dialogs(), 1);
+    }
+}
+
 TEST_F(Update, LeavingTheListAtAnyStepEndsTheRun)
 {
     for (const char* until : {"wait 0", "settle", "wait 5"}) {
