@@ -150,10 +150,11 @@ void ProgressLayer::noteInstalled(int device)
 void ProgressLayer::Application_DisconnectedCallFunc()
 {
     removeAllListener();
-    // Nothing moves a sensor's bar again, and the link itself offers to reconnect, over the list behind.
+    const int kind = typeIndex_;
+    // Nothing moves a sensor's bar again: the notice stands over the screen where its update began.
     if (typeName_ == SensorProgress)
-        return blueData().closeSensorTransfer();
-    BlueDataManager::firmWarePopCallFun(BlueDataManager::EndedByLostLink, 0);
+        blueData().closeSensorTransfer();
+    BlueDataManager::firmWarePopCallFun(BlueDataManager::EndedByLostLink, kind);
 }
 
 } // namespace tumbix

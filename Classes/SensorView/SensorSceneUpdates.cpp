@@ -46,6 +46,13 @@ const Sensor* findIn(const std::vector<Sensor>& sensors, const Sensor& wanted)
     return found == sensors.end() ? nullptr : &*found;
 }
 
+/// Without the robot the offer cannot be taken up, and the link's own prompt says why.
+Ref<PopMenu> withTheLink(Ref<PopMenu> offer)
+{
+    offer->listen("deviceDisconnected", [dialog = offer.get()](const Event&) { dialog->dismiss(); });
+    return offer;
+}
+
 bool isUsableOffer(const JsonView& info)
 {
     return files::isPlainName(info["filename"].text().value_or("")) &&
@@ -94,10 +101,11 @@ PopMenu* SensorScene::checkSensorUpdata(OfferMode mode)
     config().setSensorUpdate(int(updateQueue.size()));
     const auto start = guard([this] { startSensorUpdate(); });
     if (mode == OfferOnRunningScene)
-        return stage().scene()->addChild(PopMenu::question(Question, start), PopMenu::Z);
+        return stage().scene()->addChild(withTheLink(PopMenu::question(Question, start)), PopMenu::Z);
     if (config().getUpdatetip() == 0) {
         const auto decline = [] { config().setUpdatetip(1); };
-        run(actions::after(0.1F, [=, this] { addChild(PopMenu::question(Question, start, decline), OfferZ); }));
+        run(actions::after(0.1F,
+                           [=, this] { addChild(withTheLink(PopMenu::question(Question, start, decline)), OfferZ); }));
     }
     return nullptr;
 }

@@ -17,6 +17,7 @@ constexpr int Laser = 12;
 constexpr int Colour = 14;
 constexpr char Completed[] = "Sensor update completed";
 constexpr char Offer[] = "Sensor update Whether or not";
+constexpr char Stopped[] = "Update stopped";
 
 int dialogs()
 {
@@ -149,13 +150,13 @@ TEST_F(Update, ALinkLostAtAnyStepIsToldAndARetrySucceeds)
         drive(std::isalpha(step[0]) ? "robot drop" : "robot firmware drop " + step);
         runToDialog();
         play({"tx", "wait 4"});
-        EXPECT_TRUE(shows("Bluetooth not connected"));
+        EXPECT_TRUE(shows(Stopped));
         EXPECT_EQ(dialogs(), 1);
         EXPECT_FALSE(shows(Completed));
         EXPECT_THAT(tx(), testing::IsEmpty());
 
-        // The one question leads to the connect screen, which leaves the list behind it once the robot is back.
-        play({"expect-no sensorProgressLayer", "tap tag:1004", "wait 5", "expect-no blueBg"});
+        // The one notice leads to the connect screen, which leaves the list behind it once the robot is back.
+        play({"expect-no sensorProgressLayer", "tap tag:1003", "wait 5", "expect-no blueBg"});
         EXPECT_TRUE(showing<SensorScene>());
         play({"key back", "wait 0.3"});
         startFromList();
@@ -163,14 +164,62 @@ TEST_F(Update, ALinkLostAtAnyStepIsToldAndARetrySucceeds)
     }
 }
 
-TEST_F(Update, ALinkThatComesBackByItselfTakesItsPromptAway)
+TEST_F(Update, AStoppedUpdateIsToldUntilItIsAnsweredAlsoOnceTheRobotIsBack)
 {
-    startFromList();
-    play({"settle", "wait 1", "robot drop", "wait 0.5"});
-    EXPECT_EQ(dialogs(), 1);
-    play({"link up", "wait 0.5", "expect-no class:PopMenu", "expect-no sensorProgressLayer", "key back", "wait 0.3"});
+    // The robot goes, or the app ends a link that has lost its way to write or to read.
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"drop", [this] { drive("robot drop"); }},
+        {"no reader", [] { blueService().didDiscoverCharacteristicsForService(-1); }},
+        {"no writer", [] { blueService().didDiscoverCharacteristicsForService(-2); }},
+    };
+    for (const bool fromPage : {false, true}) {
+        for (const auto& [ending, end] : endings) {
+            SCOPED_TRACE(std::string(ending) + (fromPage ? " on the page" : " on the list"));
+            restart();
+            begin();
+            if (fromPage) {
+                openPage();
+                play({"tap music", "settle"});
+                acceptOffer();
+            } else {
+                startFromList();
+            }
+            play({"settle", "wait 1"});
+            end();
+            play({"wait 0.5", "expect-no sensorProgressLayer"});
+            EXPECT_TRUE(shows(Stopped));
+            EXPECT_EQ(dialogs(), 1);
+
+            // With the robot back, the notice leaves the user where the update began.
+            play({"link up", "wait 3"});
+            EXPECT_TRUE(shows(Stopped));
+            EXPECT_EQ(dialogs(), 1);
+            play({"tap tag:1003", "wait 0.3", "expect-no class:PopMenu", "expect-no blueBg"});
+            EXPECT_TRUE(fromPage ? find("music") != nullptr : showing<SensorScene>());
+        }
+    }
+    play({"key back", "wait 0.3"});
     startFromList();
     expectBothUpdated();
+}
+
+TEST_F(Update, AnOfferGoesWithTheLink)
+{
+    for (const bool fromPage : {false, true}) {
+        restart();
+        begin();
+        if (fromPage) {
+            openPage();
+            play({"tap music", "settle", "wait 0.4"});
+        } else {
+            play({"tap key:Sensor", "wait 0.4"});
+        }
+        ASSERT_TRUE(shows(Offer));
+        play({"robot drop", "wait 0.5"});
+        EXPECT_FALSE(shows(Offer)) << fromPage;
+        EXPECT_TRUE(shows("Bluetooth not connected"));
+        EXPECT_EQ(dialogs(), 1);
+    }
 }
 
 TEST_F(Update, LeavingTheListAtAnyStepEndsTheRun)
@@ -312,14 +361,27 @@ TEST_F(FirmwareList, EachAnswerCountsOnceHoweverOftenTheButtonWasTapped)
 
 TEST_F(FirmwareList, ALostLinkIsToldOnceByANoticeThatLeavesTheStoppedScreen)
 {
-    open(ModeTransfer);
-    drive("tap key:Updates");
-    answer(1);
-    ASSERT_TRUE(showing<ProgressLayer>());
-    play({"wait 0.3", "link down", "wait 0.1", "expect \"key:Bluetooth not connected\""});
-    EXPECT_EQ(dialogs(), 1);
-    play({"tap tag:1003", "wait 0.3"});
-    EXPECT_EQ(GameSceneManager::getInstance()->history().back(), SceneBlueconnect);
+    // The stopped screen has no way back: the notice leads to the search while the link is down, then to the list.
+    for (const bool comesBack : {false, true}) {
+        open(ModeTransfer);
+        drive("tap key:Updates");
+        answer(1);
+        ASSERT_TRUE(showing<ProgressLayer>());
+        play({"wait 0.3", "link down", "wait 0.1", std::string("expect \"key:") + Stopped + '"'});
+        EXPECT_EQ(dialogs(), 1);
+        if (comesBack) {
+            connect();
+            play({"wait 3", std::string("expect \"key:") + Stopped + '"'});
+        }
+        play({"tap tag:1003", "wait 0.3"});
+        EXPECT_EQ(GameSceneManager::getInstance()->history().back(),
+                  comesBack ? SceneFirmwareUpdate : SceneBlueconnect);
+        // The search goes home once it has found the robot.
+        if (!comesBack) {
+            connect();
+            drive("wait 3");
+        }
+    }
 }
 
 TEST_F(FirmwareList, AnUnconfirmedModeIsToldAndAskedForAgain)

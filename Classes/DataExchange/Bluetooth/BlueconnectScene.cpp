@@ -35,7 +35,9 @@ void BlueconnectScene::offer(Node& parent, int promptZ, int overlayZ, const std:
     if (openLinkPrompt())
         return;
     const auto open = [&parent, overlayZ] { parent.addChild(make<BlueconnectScene>(), overlayZ); };
-    tell(parent, PopMenu::question(textKey, open), promptZ);
+    PopMenu* question = tell(parent, PopMenu::question(textKey, open), promptZ);
+    // Once the robot is back, "Yes" would open the search for a robot that is there.
+    question->listen("deviceShakeHandle", [question](const Event&) { question->dismiss(); });
 }
 
 PopMenu* BlueconnectScene::tell(Node& parent, const Ref<PopMenu>& prompt, int z)
@@ -43,8 +45,6 @@ PopMenu* BlueconnectScene::tell(Node& parent, const Ref<PopMenu>& prompt, int z)
     if (PopMenu* open = openLinkPrompt())
         open->removeFromParent();
     prompt->setName(LinkPromptName);
-    // Once the robot is back, "Yes" would open the search for a robot that is there.
-    prompt->listen("deviceShakeHandle", [dialog = prompt.get()](const Event&) { dialog->dismiss(); });
     return parent.addChild(prompt, z);
 }
 

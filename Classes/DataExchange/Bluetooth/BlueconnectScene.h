@@ -14,9 +14,9 @@ public:
     static Ref<Scene> createScene() { return makeSceneWith<BlueconnectScene>(false); }
 
     /// Tells the user that the robot is not connected. "Yes" opens the overlay on `parent`.
-    /// Nothing is added while another prompt about the link is open.
+    /// Nothing is added while another prompt about the link is open. The question closes itself at the next handshake.
     static void offer(Node& parent, int promptZ, int overlayZ, const std::string& textKey = "Bluetooth not connected");
-    /// Shows a prompt about the link in place of one that is open. Each closes itself at the next handshake.
+    /// Shows a prompt about the link in place of one that is open. It stays until it is answered.
     static PopMenu* tell(Node& parent, const Ref<PopMenu>& prompt, int z);
     /// The same a moment after the touch that needed the robot.
     static void offerSoon(Node& parent, int promptZ = 100);

@@ -2,6 +2,7 @@
 #include "AppShell/PopMenu.h"
 #include "Core/Log.h"
 #include "DataExchange/Bluetooth/BlueDataManager.h"
+#include "DataExchange/Bluetooth/BlueService.h"
 #include "DataExchange/Bluetooth/BlueconnectScene.h"
 #include "Services/Files.h"
 
@@ -14,6 +15,9 @@ enum Handler { NoHandler, UsualHandler, VariantHandler };
 /// `IsSendStartData`: how far the variant has come.
 enum VariantState { Idle, StartQueued, StartSent };
 
+/// Over the page and its dialogs, where the link's own offer opens the search.
+constexpr int SearchZ = 1000;
+
 std::string fileOf(const firmWare& entry, int kind)
 {
     return (kind == SoundFile ? SoundLibraryFolder : FirmwareFolder) + entry.CCfirmName;
@@ -22,6 +26,21 @@ std::string fileOf(const firmWare& entry, int kind)
 bool isKnown(int kind)
 {
     return kind == FirmwareFile || kind == SoundFile;
+}
+
+/// While the link is down the way on is the search for the robot, and then the screen where the update began.
+/// A sensor's update stops over that screen; the controller's files have a progress screen of their own, which is left.
+void leaveStoppedUpdate(int kind)
+{
+    const bool ownScreen = isKnown(kind);
+    if (blueService().getIsShakeHands()) {
+        if (ownScreen)
+            goForward(SceneFirmwareUpdate);
+    } else if (ownScreen) {
+        goForward(SceneBlueconnect);
+    } else {
+        stage().scene()->addChild(make<BlueconnectScene>(), SearchZ);
+    }
 }
 
 } // namespace
@@ -179,21 +198,21 @@ void BlueDataManager::updateFirmwareCallfun(const firmWare& entry, int kind)
 
 void BlueDataManager::firmwarePop(TransferEnd what, int kind)
 {
-    const auto show = [what](const char* key, eGameSceneType next) {
+    const auto show = [what](const char* key, const PopMenu::Callback& leave) {
         Scene* scene = stage().scene();
-        const auto leave = [next] { next == SceneNone ? void() : goForward(next); };
         scene->run(actions::after(0.01F, [=] {
-            // Its way on leaves the stopped screen, so it takes the place of the link's own offer.
+            // It stands for the link's own offer, and stays once the robot is back: only its button leads on.
             if (what == EndedByLostLink)
                 BlueconnectScene::tell(*scene, PopMenu::notice(key, leave), PopMenu::Z);
             else
                 scene->addChild(PopMenu::notice(key, leave), PopMenu::Z);
         }));
     };
+    const auto goTo = [](eGameSceneType next) -> PopMenu::Callback { return [next] { goForward(next); }; };
     switch (what) {
-    case EndedByLostLink: show("Bluetooth not connected", SceneBlueconnect); break;
-    case EndedWell: show("updating completed", SceneHelpset); break;
-    case EndedByError: show("Update Data error", kind == FirmwareFile ? SceneFirmwareUpdate : SceneNone); break;
+    case EndedByLostLink: show("Update stopped", [kind] { leaveStoppedUpdate(kind); }); break;
+    case EndedWell: show("updating completed", goTo(SceneHelpset)); break;
+    case EndedByError: show("Update Data error", kind == FirmwareFile ? goTo(SceneFirmwareUpdate) : nullptr); break;
     }
 }
 
