@@ -5,48 +5,70 @@
 #include "Core/MainThread.h"
 #include "DataExchange/Bluetooth/BlueService.h"
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
 namespace tumbix::native {
 namespace {
 
-/// Drops that the phone has reported and the main thread has not yet handled. The task posted for a drop holds its
-/// mark, so a queue that is thrown away takes its drops along.
+/// Drops that the phone has reported, and which of them the main thread has handled. The task posted for a drop holds
+/// its mark, so a queue that is thrown away takes its drops along.
 class DropsOnTheirWay {
 public:
-    std::shared_ptr<bool> add()
+    struct Drop {
+        unsigned number = 0;
+        bool handled = false;
+    };
+
+    std::shared_ptr<Drop> add()
     {
-        auto handled = std::make_shared<bool>(false);
         const std::scoped_lock lock(mutex_);
-        std::erase_if(drops_, [](const auto& drop) { return drop.expired(); });
-        drops_.push_back(handled);
-        return handled;
+        auto drop = std::make_shared<Drop>(Drop{.number = ++reported_});
+        std::erase_if(drops_, [](const auto& waiting) { return waiting.expired(); });
+        drops_.push_back(drop);
+        return drop;
     }
 
-    /// Main thread only.
+    /// How many drops have been reported so far.
+    unsigned reported()
+    {
+        const std::scoped_lock lock(mutex_);
+        return reported_;
+    }
+
+    // Main thread only.
+
     void handleAll()
     {
-        std::vector<std::weak_ptr<bool>> drops;
+        std::vector<std::weak_ptr<Drop>> drops;
         {
             const std::scoped_lock lock(mutex_);
             drops.swap(drops_);
         }
-        for (const auto& drop : drops) {
-            if (const auto handled = drop.lock())
-                handle(*handled);
+        for (const auto& waiting : drops) {
+            if (const auto drop = waiting.lock())
+                handle(*drop);
         }
     }
 
-    static void handle(bool& handled)
+    void handle(Drop& drop)
     {
-        if (!std::exchange(handled, true))
-            blueService().deviceDisconnected();
+        if (std::exchange(drop.handled, true))
+            return;
+        lastHandled_ = std::max(lastHandled_, drop.number);
+        blueService().deviceDisconnected();
     }
+
+    /// Whether a drop reported after the first `count` has been handled: what came before it belongs to a link that
+    /// has ended, though it may still wait for the main thread when a drop is handled ahead of the queue.
+    bool endedSince(unsigned count) const { return lastHandled_ > count; }
 
 private:
     std::mutex mutex_;
-    std::vector<std::weak_ptr<bool>> drops_;
+    std::vector<std::weak_ptr<Drop>> drops_;
+    unsigned reported_ = 0;
+    unsigned lastHandled_ = 0;
 };
 
 DropsOnTheirWay& dropsOnTheirWay()
@@ -89,12 +111,15 @@ void bytesReceived(std::span<const uint8_t> chunk)
         return;
     Frame copy{};
     std::copy_n(chunk.begin(), copy.size(), copy.begin());
-    postToMainThread([copy] { blueService().bytesReceived(copy); });
+    postToMainThread([copy, dropsBefore = dropsOnTheirWay().reported()] {
+        if (!dropsOnTheirWay().endedSince(dropsBefore))
+            blueService().bytesReceived(copy);
+    });
 }
 
 void deviceDisconnected()
 {
-    postToMainThread([handled = dropsOnTheirWay().add()] { DropsOnTheirWay::handle(*handled); });
+    postToMainThread([drop = dropsOnTheirWay().add()] { dropsOnTheirWay().handle(*drop); });
     logDebug("BluetoothUtils.deviceDisconnected");
 }
 

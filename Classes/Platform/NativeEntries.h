@@ -9,7 +9,8 @@ namespace tumbix::native {
 
 // On the main thread only.
 void foundedDeviceChanged(const std::string& device);
-/// Handles first the drops reported before it that still wait for the main thread.
+/// Handles first the drops reported before it that still wait for the main thread; the chunks reported before those
+/// drops are then thrown away.
 void deviceConnected(const std::string& name, const std::string& address);
 void didDiscoverCharacteristicsForService(int type);
 void showDialog(const std::string& version, const std::string& content, const std::string& address);

@@ -84,9 +84,13 @@ TEST_F(ControllerLink, NoMoveFollowsTheStop)
 TEST_F(ControllerLink, NothingOfAnEndedLinkReachesTheNext)
 {
     const std::string shifted = "rx 000000000000000000AA 55010501070000000000";
+    constexpr std::array<uint8_t, 20> announcement{0x55, 0x05, 0x00, 0x00, 0x0D, 0x51, 0, 0, 0, 0,
+                                                   0,    0,    0,    0,    0,    0,    0, 0, 0, 0xAA};
     // The phone tells the drop a frame before the next connection, in the same frame, or not at all.
     const auto toldBefore = [&] { play({"link down", "link up"}); };
-    const auto toldWith = [] {
+    const auto toldWith = [&] {
+        // The chunk before the drop still waits for the main thread when the connection comes.
+        native::bytesReceived(announcement);
         native::deviceDisconnected();
         native::deviceConnected("", "");
     };
