@@ -1,11 +1,12 @@
 #include "AppShell/ConfigDataManager.h"
 
-#include "AppShell/Home/MainScene.h"
 #include "AppShell/Json.h"
 #include "Core/Log.h"
 #include "Scene/Stage.h"
 #include "Services/Files.h"
 #include "Services/Settings.h"
+
+#include <algorithm>
 
 namespace tumbix {
 namespace {
@@ -16,6 +17,21 @@ constexpr char SavedLanguageKey[] = "saveLanguage";
 eLanguageType toLanguage(int value)
 {
     return value >= LangCh && value <= LangSp ? eLanguageType(value) : LangEn;
+}
+
+std::string skinFolder(int index)
+{
+    return "skin00" + std::to_string(index) + "/";
+}
+
+/// Whether `skin` holds every file that `builtIn` holds, in the same places.
+bool holdsFilesOf(const std::string& builtIn, const std::string& skin)
+{
+    const auto names = files::list(builtIn);
+    return names && std::ranges::all_of(*names, [&](const std::string& name) {
+               return files::isFolder(builtIn + name) ? holdsFilesOf(builtIn + name + "/", skin + name + "/")
+                                                      : files::exists(skin + name);
+           });
 }
 
 } // namespace
@@ -58,8 +74,9 @@ void ConfigDataManager::LoadingJson(const std::string& fileName)
     document["appEffect"].read(appEffect_);
     document["robotEffect"].read(robotEffect_);
     document["robotVolume"].read(robotVolume_);
-    if (skinIndex_ != DefaultSkin && !files::exists(fullPathForSkin(MainScene::LayoutFile))) {
-        // Every picture, layout and text would be missing, and the number would be saved again.
+    if (skinIndex_ != DefaultSkin && !holdsFilesOf(skinFolder(DefaultSkin), skinFolder(skinIndex_))) {
+        // A picture, layout or text would be missing, and the number would be saved again; a folder unpacked in part
+        // may hold the first screen's layout and none of its pictures.
         logWarning("Skin %d is not there or lacks its files; skin %d is used", skinIndex_, DefaultSkin);
         skinIndex_ = DefaultSkin;
         SaveConfigJson(fileName);
@@ -82,7 +99,7 @@ void ConfigDataManager::SaveConfigJson(const std::string& fileName) const
 
 std::string ConfigDataManager::fullPathForSkin(std::string_view name) const
 {
-    return ("skin00" + std::to_string(skinIndex_) + "/").append(name);
+    return skinFolder(skinIndex_).append(name);
 }
 
 std::string ConfigDataManager::fullPathForLanguage(std::string_view name) const

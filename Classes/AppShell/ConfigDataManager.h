@@ -20,7 +20,7 @@ public:
     static constexpr int DefaultSkin = 1;
 
     /// Both take the name of a file in the writable folder.
-    /// A skin whose folder lacks the home screen's layout gives the built-in one, which is saved at once.
+    /// A skin whose folder lacks any file that the built-in one holds gives the built-in one, which is saved at once.
     void LoadingJson(const std::string& fileName);
     void SaveConfigJson(const std::string& fileName) const;
 

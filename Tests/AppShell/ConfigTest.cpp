@@ -1,16 +1,18 @@
 #include "AppShell/ConfigDataManager.h"
 #include "AppShell/CultrureService.h"
-#include "AppShell/Home/MainScene.h"
 #include "AppShell/Json.h"
 #include "Services/Files.h"
 #include "Services/Settings.h"
 #include "Support/AppTest.h"
+
+#include <filesystem>
 
 namespace tumbix {
 namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 
 class Config : public AppTest {
 protected:
@@ -113,9 +115,19 @@ TEST_F(Config, ASkinThatIsNotThereGivesTheBuiltInOneAndIsSavedSo)
                   R"({"languageType":1,"skinIndex":1,"appEffect":1,"robotEffect":1,"robotVolume":4,"sensorNum":0.0})")
             << skin;
     }
+    // Nor is one unpacked only in part: the home screen's layout is there, and no picture that it shows.
+    namespace fs = std::filesystem;
+    const auto copyBuiltIn = [&](const std::string& folder) {
+        fs::copy(files::resourceFolder() + "skin001/" + folder, skin2 + folder,
+                 fs::copy_options::recursive | fs::copy_options::copy_symlinks | fs::copy_options::overwrite_existing);
+    };
+    copyBuiltIn("Scene");
+    put("config.json", R"({"skinIndex":2})");
+    reload();
+    EXPECT_EQ(config().getSkinIndex(), 1);
+    EXPECT_THAT(files::read(files::writableFolder() + "config.json").value_or(""), HasSubstr(R"("skinIndex":1,)"));
     // A skin that the data folder's pictures hold is taken.
-    files::createFolder(skin2 + "Scene/MainScene/");
-    files::writeAtomically(skin2 + MainScene::LayoutFile, "<layout/>");
+    copyBuiltIn("");
     put("config.json", R"({"skinIndex":2})");
     reload();
     EXPECT_EQ(config().getSkinIndex(), 2);

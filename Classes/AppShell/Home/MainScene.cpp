@@ -121,7 +121,7 @@ void MainScene::onExit()
 void MainScene::initUI()
 {
     CultrureService::getInstance()->loadCurrentLanguage();
-    Node* root = addChild(GlobalFunction::loadLocalisedLayout(LayoutFile));
+    Node* root = addChild(GlobalFunction::loadLocalisedLayout("Scene/MainScene/MainScene.xml"));
     addBanner();
 
     bluetoothButton_ = root->require<Button>("btn_bluetooth");

@@ -15,9 +15,6 @@ public:
     static Ref<Scene> createScene();
     MainScene();
 
-    /// The first screen cannot be built without it, so a skin folder that lacks it is no skin.
-    static constexpr char LayoutFile[] = "Scene/MainScene/MainScene.xml";
-
     /// 100 at the list's left end and for a list that cannot scroll, 0 at its right end and for none.
     static double GetListviewPercent(const ListView* list);
 
