@@ -41,6 +41,7 @@ constexpr int BatteryTicks = 1000;
 
 void Robot::connect()
 {
+    disconnect();
     connected_ = true;
     ticks_ = 0;
     outbox_.clear();

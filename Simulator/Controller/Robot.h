@@ -15,7 +15,8 @@ public:
         bool slave = false;
     };
 
-    /// It speaks first: its mode, its versions and its sensors.
+    /// It speaks first: its mode, its versions and its sensors. It holds one link only, so one that is up ends first,
+    /// whatever the phone has told.
     void connect();
     void disconnect();
     bool isConnected() const { return connected_; }

@@ -81,6 +81,16 @@ TEST_F(RobotTest, FailsOnABrokenDownload)
     }
 }
 
+TEST_F(RobotTest, ANewConnectionEndsTheOneBefore)
+{
+    // The robot cannot be linked twice: a phone that reports the next connection alone has lost the one before.
+    send("01 05 00 0C");
+    send("01 03 00 01 02 07 01 00 00 00 01");
+    robot.connect();
+    EXPECT_THROW(send("02 07 00 A2"), RobotFault);
+    EXPECT_THAT(say("trace"), ElementsAre("connected", "mode 12", "disconnected", "connected"));
+}
+
 TEST_F(RobotTest, AProgramOutlivesTheLinkOnlyWhenOffline)
 {
     const Lines driveOn{"2C 01 8A 03 E8 00 01 01"};
