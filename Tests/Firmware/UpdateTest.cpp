@@ -205,18 +205,24 @@ TEST_F(Update, AStoppedUpdateIsToldUntilItIsAnsweredAlsoOnceTheRobotIsBack)
 
 TEST_F(Update, AnOfferGoesWithTheLink)
 {
-    for (const bool fromPage : {false, true}) {
+    // The robot goes while the offer is open, or while it is still to come: the list offers a moment after it has
+    // come in.
+    const std::tuple<bool, const char*, bool> moments[] = {
+        {false, "wait 0.4", true}, {false, "wait 0.2", false}, {true, "wait 0.4", true}};
+    for (const auto& [fromPage, until, offered] : moments) {
+        SCOPED_TRACE(std::string(fromPage ? "page, " : "list, ") + until);
         restart();
         begin();
         if (fromPage) {
             openPage();
-            play({"tap music", "settle", "wait 0.4"});
+            play({"tap music", "settle", until});
         } else {
-            play({"tap key:Sensor", "wait 0.4"});
+            play({"tap key:Sensor", until});
         }
-        ASSERT_TRUE(shows(Offer));
-        play({"robot drop", "wait 0.5"});
-        EXPECT_FALSE(shows(Offer)) << fromPage;
+        EXPECT_EQ(shows(Offer), offered);
+        play({"robot drop", "wait 0.5", "settle", "wait 1"});
+        EXPECT_FALSE(shows(Offer));
+        EXPECT_FALSE(shows("app is the latest version"));
         EXPECT_TRUE(shows("Bluetooth not connected"));
         EXPECT_EQ(dialogs(), 1);
     }
