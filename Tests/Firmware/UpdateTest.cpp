@@ -206,9 +206,9 @@ TEST_F(Update, AStoppedUpdateIsToldUntilItIsAnsweredAlsoOnceTheRobotIsBack)
 TEST_F(Update, AnOfferGoesWithTheLink)
 {
     // The robot goes while the offer is open, or while it is still to come: the list offers a moment after it has
-    // come in.
+    // come in, and the page looks a moment after the tap.
     const std::tuple<bool, const char*, bool> moments[] = {
-        {false, "wait 0.4", true}, {false, "wait 0.2", false}, {true, "wait 0.4", true}};
+        {false, "wait 0.4", true}, {false, "wait 0.2", false}, {true, "wait 0.4", true}, {true, "wait 0", false}};
     for (const auto& [fromPage, until, offered] : moments) {
         SCOPED_TRACE(std::string(fromPage ? "page, " : "list, ") + until);
         restart();
