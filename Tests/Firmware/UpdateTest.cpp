@@ -390,6 +390,17 @@ TEST_F(FirmwareList, ALostLinkIsToldOnceByANoticeThatLeavesTheStoppedScreen)
     }
 }
 
+TEST_F(FirmwareList, AQuestionThatWentWithTheLinkLeavesTheButtonFreeOnceTheRobotIsBack)
+{
+    open(ModeTransfer);
+    play({"tap key:Updates", "wait 0.1", "link down", "wait 0.5"});
+    connect();
+    EXPECT_THAT(tx(), testing::Contains(onWire("01 05 00 02")));
+    receive("55 01 05 01 02 01");
+    play({"wait 0.5", "tap key:Updates"});
+    EXPECT_THAT(pull(), testing::ElementsAre(testing::StartsWith("5501030401")));
+}
+
 TEST_F(FirmwareList, AnUnconfirmedModeIsToldAndAskedForAgain)
 {
     open(-1);
