@@ -53,6 +53,15 @@ protected:
         acceptOffer();
     }
     void openPage() { play({"tap btn_setting", "wait 0.3", "tap \"key:System Set\""}); }
+    /// The list of the controller's files, which only the page's check opens, and no screen starts that check.
+    void openControllerUpdate()
+    {
+        auto* page = stage().scene()->addChild(make<SystemUpdateScene>(), 30);
+        page->firmRequestToNetwork();
+        drive("settle");
+        page->myupdate(SystemUpdateScene::FirmwareCheck);
+        play({"settle", "wait 0.5"});
+    }
     /// Lets time pass until a dialog is up.
     void runToDialog()
     {
@@ -298,16 +307,24 @@ TEST_F(Update, ACheckThatFailsLateTakesItsOfferBack)
 
 TEST_F(Update, TheControllersOwnFilesGoOneAfterAnother)
 {
-    auto* page = stage().scene()->addChild(make<SystemUpdateScene>(), 30);
-    page->firmRequestToNetwork();
-    drive("settle");
-    page->myupdate(SystemUpdateScene::FirmwareCheck);
-    play({"settle", "wait 0.5", "tap key:Updates"});
+    openControllerUpdate();
+    drive("tap key:Updates");
     runToDialog();
     EXPECT_TRUE(shows("updating completed"));
     for (const auto& [device, file] : {std::pair{202, "balance.bin"}, {203, "voice.bin"}, {200, "controller.bin"}})
         EXPECT_TRUE(received()[device] == served(file)) << file;
     EXPECT_EQ(blueData().getVersionFirmStrCC(), "1.4.0");
+}
+
+TEST_F(Update, ARobotThatGoesAfterTheControllersUpdateFailedDoesNotStopItAgain)
+{
+    openControllerUpdate();
+    play({"robot firmware fail 4 9", "tap key:Updates"});
+    runToDialog();
+    play({"robot drop", "wait 0.5"});
+    EXPECT_TRUE(shows("Update Data error"));
+    EXPECT_FALSE(shows(Stopped));
+    EXPECT_TRUE(shows("Bluetooth not connected"));
 }
 
 TEST_F(Update, TheSoundLibraryReachesTheController)
