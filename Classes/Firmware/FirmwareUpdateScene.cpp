@@ -50,6 +50,9 @@ FirmwareUpdateScene::FirmwareUpdateScene(bool overlay) : overlay_(overlay)
     updateButton_->setY(VisibleRect::center().y - 200);
     AdaptUIManager::setToHorizontalCentor(updateButton_);
     updateButton_->onTouch([this](Widget&, TouchPhase phase) { oneUpdateSensorClick(phase); });
+    // A robot that comes back has left the transfer mode, and a question that went with the link gets no answer,
+    // which would leave the button disabled.
+    listen("deviceShakeHandle", [this](const Event&) { askForTransferMode(); });
 }
 
 void FirmwareUpdateScene::onEnter()

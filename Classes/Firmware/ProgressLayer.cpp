@@ -117,8 +117,11 @@ void ProgressLayer::showSensorProgress()
 
 void ProgressLayer::Application_UpdateResultCallFunc(const Frame& result)
 {
-    if (ConfigDataManager::getUpdateResultDate(result[4], result[5]).code != ResultSuccess)
+    if (ConfigDataManager::getUpdateResultDate(result[4], result[5]).code != ResultSuccess) {
+        // The run is over: a link lost now stops nothing, and the link's own prompt tells of it.
+        stopListening(LostLinkEvent);
         return BlueDataManager::firmWarePopCallFun(BlueDataManager::EndedByError, typeIndex_);
+    }
     if (typeIndex_ != FirmwareFile)
         return;
     noteInstalled(result[5]);

@@ -129,6 +129,11 @@ void SystemUpdateScene::myupdate(CheckKind kind)
 void SystemUpdateScene::checkSensors()
 {
     timers().cancel(CheckTimer);
+    // Without the robot there is nothing to look at, and a list would find every sensor up to date.
+    if (!blueService().getIsShakeHands()) {
+        removePopUp();
+        return BlueconnectScene::offer(*this, PopMenu::Z, OverlayZ);
+    }
     // A new list sets the count to what it finds.
     sensorList_ = make<SensorScene>();
     if (config().getSensorUpdate() != 0) {

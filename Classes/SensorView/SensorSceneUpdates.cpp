@@ -104,8 +104,11 @@ PopMenu* SensorScene::checkSensorUpdata(OfferMode mode)
         return stage().scene()->addChild(withTheLink(PopMenu::question(Question, start)), PopMenu::Z);
     if (config().getUpdatetip() == 0) {
         const auto decline = [] { config().setUpdatetip(1); };
-        run(actions::after(0.1F,
-                           [=, this] { addChild(withTheLink(PopMenu::question(Question, start, decline)), OfferZ); }));
+        run(actions::after(0.1F, [=, this] {
+            // The robot may have gone in the meantime, and its sensors with it.
+            if (!updateQueue.empty())
+                addChild(withTheLink(PopMenu::question(Question, start, decline)), OfferZ);
+        }));
     }
     return nullptr;
 }

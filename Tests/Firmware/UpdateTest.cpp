@@ -53,6 +53,15 @@ protected:
         acceptOffer();
     }
     void openPage() { play({"tap btn_setting", "wait 0.3", "tap \"key:System Set\""}); }
+    /// The list of the controller's files, which only the page's check opens, and no screen starts that check.
+    void openControllerUpdate()
+    {
+        auto* page = stage().scene()->addChild(make<SystemUpdateScene>(), 30);
+        page->firmRequestToNetwork();
+        drive("settle");
+        page->myupdate(SystemUpdateScene::FirmwareCheck);
+        play({"settle", "wait 0.5"});
+    }
     /// Lets time pass until a dialog is up.
     void runToDialog()
     {
@@ -205,18 +214,24 @@ TEST_F(Update, AStoppedUpdateIsToldUntilItIsAnsweredAlsoOnceTheRobotIsBack)
 
 TEST_F(Update, AnOfferGoesWithTheLink)
 {
-    for (const bool fromPage : {false, true}) {
+    // The robot goes while the offer is open, or while it is still to come: the list offers a moment after it has
+    // come in, and the page looks a moment after the tap.
+    const std::tuple<bool, const char*, bool> moments[] = {
+        {false, "wait 0.4", true}, {false, "wait 0.2", false}, {true, "wait 0.4", true}, {true, "wait 0", false}};
+    for (const auto& [fromPage, until, offered] : moments) {
+        SCOPED_TRACE(std::string(fromPage ? "page, " : "list, ") + until);
         restart();
         begin();
         if (fromPage) {
             openPage();
-            play({"tap music", "settle", "wait 0.4"});
+            play({"tap music", "settle", until});
         } else {
-            play({"tap key:Sensor", "wait 0.4"});
+            play({"tap key:Sensor", until});
         }
-        ASSERT_TRUE(shows(Offer));
-        play({"robot drop", "wait 0.5"});
-        EXPECT_FALSE(shows(Offer)) << fromPage;
+        EXPECT_EQ(shows(Offer), offered);
+        play({"robot drop", "wait 0.5", "settle", "wait 1"});
+        EXPECT_FALSE(shows(Offer));
+        EXPECT_FALSE(shows("app is the latest version"));
         EXPECT_TRUE(shows("Bluetooth not connected"));
         EXPECT_EQ(dialogs(), 1);
     }
@@ -292,16 +307,24 @@ TEST_F(Update, ACheckThatFailsLateTakesItsOfferBack)
 
 TEST_F(Update, TheControllersOwnFilesGoOneAfterAnother)
 {
-    auto* page = stage().scene()->addChild(make<SystemUpdateScene>(), 30);
-    page->firmRequestToNetwork();
-    drive("settle");
-    page->myupdate(SystemUpdateScene::FirmwareCheck);
-    play({"settle", "wait 0.5", "tap key:Updates"});
+    openControllerUpdate();
+    drive("tap key:Updates");
     runToDialog();
     EXPECT_TRUE(shows("updating completed"));
     for (const auto& [device, file] : {std::pair{202, "balance.bin"}, {203, "voice.bin"}, {200, "controller.bin"}})
         EXPECT_TRUE(received()[device] == served(file)) << file;
     EXPECT_EQ(blueData().getVersionFirmStrCC(), "1.4.0");
+}
+
+TEST_F(Update, ARobotThatGoesAfterTheControllersUpdateFailedDoesNotStopItAgain)
+{
+    openControllerUpdate();
+    play({"robot firmware fail 4 9", "tap key:Updates"});
+    runToDialog();
+    play({"robot drop", "wait 0.5"});
+    EXPECT_TRUE(shows("Update Data error"));
+    EXPECT_FALSE(shows(Stopped));
+    EXPECT_TRUE(shows("Bluetooth not connected"));
 }
 
 TEST_F(Update, TheSoundLibraryReachesTheController)
@@ -382,6 +405,17 @@ TEST_F(FirmwareList, ALostLinkIsToldOnceByANoticeThatLeavesTheStoppedScreen)
             drive("wait 3");
         }
     }
+}
+
+TEST_F(FirmwareList, AQuestionThatWentWithTheLinkLeavesTheButtonFreeOnceTheRobotIsBack)
+{
+    open(ModeTransfer);
+    play({"tap key:Updates", "wait 0.1", "link down", "wait 0.5"});
+    connect();
+    EXPECT_THAT(tx(), testing::Contains(onWire("01 05 00 02")));
+    receive("55 01 05 01 02 01");
+    play({"wait 0.5", "tap key:Updates"});
+    EXPECT_THAT(pull(), testing::ElementsAre(testing::StartsWith("5501030401")));
 }
 
 TEST_F(FirmwareList, AnUnconfirmedModeIsToldAndAskedForAgain)
