@@ -153,6 +153,7 @@ void ProgressLayer::noteInstalled(int device)
 void ProgressLayer::Application_DisconnectedCallFunc()
 {
     removeAllListener();
+    // Closing a sensor's transfer removes this layer, so its kind is read first.
     const int kind = typeIndex_;
     // Nothing moves a sensor's bar again: the notice stands over the screen where its update began.
     if (typeName_ == SensorProgress)

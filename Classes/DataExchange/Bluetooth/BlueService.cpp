@@ -13,8 +13,6 @@ namespace {
 
 enum Characteristic { NoWriter = -2, NoReader = -1, Services = 0, Reader = 1, Writer = 2 };
 
-constexpr int ReconnectZ = 1000;
-
 int directed(int value, bool reverse)
 {
     return reverse ? 256 - value : value;
@@ -123,7 +121,9 @@ void BlueService::deviceDisconnected()
 void BlueService::deviceConnectedShow() const
 {
     if (disconnectState_ == DisconnectUnasked)
-        postToMainThread([] { BlueconnectScene::offer(*stage().scene(), ReconnectZ, ReconnectZ); });
+        postToMainThread([] {
+            BlueconnectScene::offer(*stage().scene(), BlueconnectScene::AboveAllZ, BlueconnectScene::AboveAllZ);
+        });
 }
 
 bool BlueService::mayWrite() const

@@ -13,6 +13,9 @@ public:
     explicit BlueconnectScene(bool overlay = true);
     static Ref<Scene> createScene() { return makeSceneWith<BlueconnectScene>(false); }
 
+    /// Over a screen and its dialogs: where a lost link's prompt and the search that it opens stand.
+    static constexpr int AboveAllZ = 1000;
+
     /// Tells the user that the robot is not connected. "Yes" opens the overlay on `parent`.
     /// Nothing is added while another prompt about the link is open. The question closes itself at the next handshake.
     static void offer(Node& parent, int promptZ, int overlayZ, const std::string& textKey = "Bluetooth not connected");

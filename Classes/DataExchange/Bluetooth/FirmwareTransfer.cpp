@@ -15,9 +15,6 @@ enum Handler { NoHandler, UsualHandler, VariantHandler };
 /// `IsSendStartData`: how far the variant has come.
 enum VariantState { Idle, StartQueued, StartSent };
 
-/// Over the page and its dialogs, where the link's own offer opens the search.
-constexpr int SearchZ = 1000;
-
 std::string fileOf(const firmWare& entry, int kind)
 {
     return (kind == SoundFile ? SoundLibraryFolder : FirmwareFolder) + entry.CCfirmName;
@@ -39,7 +36,7 @@ void leaveStoppedUpdate(int kind)
     } else if (ownScreen) {
         goForward(SceneBlueconnect);
     } else {
-        stage().scene()->addChild(make<BlueconnectScene>(), SearchZ);
+        stage().scene()->addChild(make<BlueconnectScene>(), BlueconnectScene::AboveAllZ);
     }
 }
 
