@@ -27,17 +27,17 @@ std::optional<Bitmap> halvedTo(std::optional<Bitmap> bitmap, int level)
     return bitmap;
 }
 
-using Decoding = std::future<std::optional<Bitmap>>;
+using Pending = std::future<std::optional<Bitmap>>;
 
-bool isDone(const Decoding& decoding)
+bool isDone(const Pending& decoding)
 {
     return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 /// The decodings of pictures that have gone. Dropping one would wait for its thread, so each is kept until it is done.
-std::vector<Decoding>& abandonedDecodings()
+std::vector<Pending>& abandonedDecodings()
 {
-    static std::vector<Decoding> decodings;
+    static std::vector<Pending> decodings;
     return decodings;
 }
 
@@ -55,7 +55,7 @@ bool startDecoding(TextureData& data)
 
 Bitmap TextureData::takeBitmap(int level)
 {
-    std::optional<Bitmap> bitmap = halvedTo(decoded.valid() ? decoded.get() : loadBitmap(file), level);
+    std::optional<Bitmap> bitmap = decoded.valid() ? halvedTo(decoded.get(), level) : loadBitmap(file, {level});
     if (!bitmap) {
         files::reportBadAsset(name);
         return {1, 1, {0, 0, 0, 0}};
@@ -86,7 +86,7 @@ void takeBitmaps(std::span<const FirstDrawing> pictures, const std::function<voi
             return false;
         const FirstDrawing& picture = pictures[order[at]];
         if (isDecodedHere[order[at]])
-            decoded[order[at]] = halvedTo(loadBitmap(picture.data->file), picture.level);
+            decoded[order[at]] = loadBitmap(picture.data->file, {picture.level});
         isReady[order[at]].store(true, std::memory_order_release);
         return true;
     };
@@ -120,7 +120,7 @@ Texture::Texture(std::unique_ptr<TextureData> data) : data_(std::move(data)) {}
 Texture::~Texture()
 {
     // Textures go on the main thread only.
-    std::vector<Decoding>& abandoned = abandonedDecodings();
+    std::vector<Pending>& abandoned = abandonedDecodings();
     std::erase_if(abandoned, isDone);
     if (data_->decoded.valid() && !isDone(data_->decoded))
         abandoned.push_back(std::move(data_->decoded));
