@@ -19,7 +19,7 @@ struct Syntax {
     double most = 0;
 };
 
-constexpr std::array<Syntax, 7> Faults{{
+constexpr std::array<Syntax, 11> Faults{{
     {"normal", Fault::Kind::None},
     {"slow", Fault::Kind::Slow, 0, 3600},
     {"hang", Fault::Kind::Hang},
@@ -27,6 +27,10 @@ constexpr std::array<Syntax, 7> Faults{{
     {"fail", Fault::Kind::Fail, 400, 599},
     {"garbage", Fault::Kind::Garbage},
     {"escape", Fault::Kind::Escape},
+    {"large-jpeg", Fault::Kind::LargeJpeg},
+    {"large-png", Fault::Kind::LargePng},
+    {"many-scans", Fault::Kind::ManyScans},
+    {"broken-png", Fault::Kind::BrokenPng},
 }};
 
 // Zip records, each of which starts with its signature.
