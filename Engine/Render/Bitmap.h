@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,10 +26,28 @@ struct PictureHeader {
     bool singleDensity = false;
 };
 
+/// What decoding a picture gives, and what it may cost on the way.
+struct Decoding {
+    /// The picture comes out halved so many times, its rows halved as they are read, so that the whole is never held.
+    /// A PNG gives what `Bitmap::halved` would; a JPEG is scaled by its decoder up to three times, which is as sharp
+    /// but not the same to the pixel.
+    int halvings = 0;
+    /// What the decoder may hold besides the result: a progressive JPEG's coefficients, an interlaced PNG's whole
+    /// picture. A picture that needs more is refused.
+    size_t workingBytes = std::numeric_limits<size_t>::max();
+    /// A PNG of more pixels is refused: each is inflated, however small the picture comes out.
+    int64_t mostInflatedPixels = std::numeric_limits<int64_t>::max();
+};
+
 /// All three take absolute paths, work on any thread, and know PNG and JPEG (saving: PNG). A header is read by the
-/// decoder's own reader, and a picture with a side over 8,192 pixels is refused before it is decoded.
-std::optional<PictureHeader> readPictureHeader(const std::string& path);
-std::optional<Bitmap> loadBitmap(const std::string& path);
+/// decoder's own reader, and a picture with a side over 8,192 pixels is refused before it is decoded, as is what the
+/// decoding's limits refuse by the header alone; a JPEG of more than 100 scans, each of which is a pass over the whole
+/// picture, is refused when the scan after them starts.
+std::optional<PictureHeader> readPictureHeader(const std::string& path, const Decoding& decoding = {});
+std::optional<Bitmap> loadBitmap(const std::string& path, const Decoding& decoding = {});
 bool saveBitmap(const Bitmap& bitmap, const std::string& path);
+
+/// How often a picture of that size is halved to have at most `pixels` pixels.
+int halvingsToFit(int width, int height, int64_t pixels);
 
 } // namespace tumbix

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <map>
 #include <numeric>
+#include <semaphore>
 #include <thread>
 
 namespace tumbix {
@@ -17,6 +18,33 @@ namespace {
 
 /// Each takes its own thread, and this one too, up to this many at a time.
 constexpr size_t DecodingThreads = 4;
+
+/// A picture from outside the app's own art is halved, as it is decoded, as often as it takes to have no more pixels
+/// than this (docs/server.md). A manual's page, of about 2,000 x 1,125, is not.
+constexpr int64_t LargestOutsidePixels = 4'000'000;
+/// What the decoder of a picture from outside may hold besides the picture.
+constexpr size_t OutsideWorkingBytes = size_t{32} << 20;
+/// A PNG is read whole, however much it is halved, which takes time: one from outside is halved once at most.
+constexpr int64_t MostOutsidePngPixels = 4 * LargestOutsidePixels;
+
+/// Background decodings of pictures from outside, each of which may hold its decoder's working memory, take turns.
+/// Never destroyed before the decodings that outlive their pictures.
+std::counting_semaphore<DecodingThreads> outsideTurns(DecodingThreads);
+
+class OutsideTurn {
+public:
+    OutsideTurn() { outsideTurns.acquire(); }
+    ~OutsideTurn() { outsideTurns.release(); }
+    OutsideTurn(const OutsideTurn&) = delete;
+    OutsideTurn& operator=(const OutsideTurn&) = delete;
+};
+
+std::optional<Bitmap> decode(const TextureData& data, int level)
+{
+    Decoding decoding = data.decoding;
+    decoding.halvings += level;
+    return loadBitmap(data.file, decoding);
+}
 
 std::optional<Bitmap> halvedTo(std::optional<Bitmap> bitmap, int level)
 {
@@ -27,35 +55,36 @@ std::optional<Bitmap> halvedTo(std::optional<Bitmap> bitmap, int level)
     return bitmap;
 }
 
-using Decoding = std::future<std::optional<Bitmap>>;
+using Pending = std::future<std::optional<Bitmap>>;
 
-bool isDone(const Decoding& decoding)
+bool isDone(const Pending& decoding)
 {
     return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 /// The decodings of pictures that have gone. Dropping one would wait for its thread, so each is kept until it is done.
-std::vector<Decoding>& abandonedDecodings()
+std::vector<Pending>& abandonedDecodings()
 {
-    static std::vector<Decoding> decodings;
+    static std::vector<Pending> decodings;
     return decodings;
-}
-
-/// False when the picture has been drawn, or its decoding has started, already.
-bool startDecoding(TextureData& data)
-{
-    const bool isDrawn = std::ranges::any_of(data.uploads, [](const auto& upload) { return upload != nullptr; });
-    if (isDrawn || data.decoded.valid())
-        return false;
-    data.decoded = std::async(std::launch::async, [file = data.file] { return loadBitmap(file); });
-    return true;
 }
 
 } // namespace
 
+bool TextureData::startDecoding()
+{
+    if (isDrawn() || decoded.valid())
+        return false;
+    decoded = std::async(std::launch::async, [file = file, decoding = decoding, isFromOutside = isFromOutside] {
+        const std::optional<OutsideTurn> turn = isFromOutside ? std::make_optional<OutsideTurn>() : std::nullopt;
+        return loadBitmap(file, decoding);
+    });
+    return true;
+}
+
 Bitmap TextureData::takeBitmap(int level)
 {
-    std::optional<Bitmap> bitmap = halvedTo(decoded.valid() ? decoded.get() : loadBitmap(file), level);
+    std::optional<Bitmap> bitmap = decoded.valid() ? halvedTo(decoded.get(), level) : decode(*this, level);
     if (!bitmap) {
         files::reportBadAsset(name);
         return {1, 1, {0, 0, 0, 0}};
@@ -86,7 +115,7 @@ void takeBitmaps(std::span<const FirstDrawing> pictures, const std::function<voi
             return false;
         const FirstDrawing& picture = pictures[order[at]];
         if (isDecodedHere[order[at]])
-            decoded[order[at]] = halvedTo(loadBitmap(picture.data->file), picture.level);
+            decoded[order[at]] = decode(*picture.data, picture.level);
         isReady[order[at]].store(true, std::memory_order_release);
         return true;
     };
@@ -120,7 +149,7 @@ Texture::Texture(std::unique_ptr<TextureData> data) : data_(std::move(data)) {}
 Texture::~Texture()
 {
     // Textures go on the main thread only.
-    std::vector<Decoding>& abandoned = abandonedDecodings();
+    std::vector<Pending>& abandoned = abandonedDecodings();
     std::erase_if(abandoned, isDone);
     if (data_->decoded.valid() && !isDone(data_->decoded))
         abandoned.push_back(std::move(data_->decoded));
@@ -136,42 +165,59 @@ Ref<Texture> TextureCache::get(const std::string& path)
     if (const auto found = textures_.find(path); found != textures_.end())
         return found->second;
     const std::string file = files::resolve(path);
-    const auto header = readPictureHeader(file);
+    // A picture from outside costs no more than its screens can use, and holds up no frame while it is decoded.
+    const bool isBuiltIn = file.starts_with(files::resourceFolder());
+    const Decoding limits = isBuiltIn ? Decoding{} : Decoding{0, OutsideWorkingBytes, MostOutsidePngPixels};
+    const auto header = readPictureHeader(file, limits);
     if (!header) {
         files::reportBadAsset(path);
         return nullptr;
     }
-    const float density = file.starts_with(files::resourceFolder()) && !header->singleDensity ? 2 : 1;
+    const float density = isBuiltIn && !header->singleDensity ? 2 : 1;
     const Size size{static_cast<float>(header->width) / density, static_cast<float>(header->height) / density};
-    return textures_[path] = make<Texture>(std::make_unique<TextureData>(TextureData{path, file, size, density}));
+    auto data = std::make_unique<TextureData>(TextureData{path, file, size, density, limits});
+    if (!isBuiltIn) {
+        data->decoding.halvings = halvingsToFit(header->width, header->height, LargestOutsidePixels);
+        data->pixelsPerUnit /= static_cast<float>(1 << data->decoding.halvings);
+        data->isFromOutside = true;
+        data->mayComeLate = true;
+    }
+    return textures_[path] = make<Texture>(std::move(data));
 }
 
 void TextureCache::load(const std::string& path, std::function<void(Ref<Texture>)> done)
 {
+    // The header is read here, which reports a file that is no picture, and the pixels as a first drawing would.
+    const Ref<Texture> measured = get(path);
     const auto bitmap = std::make_shared<std::optional<Bitmap>>();
-    runInBackground([bitmap, file = files::resolve(path)] { *bitmap = loadBitmap(file); },
-                    [bitmap, path, done = std::move(done)] {
-                        const Ref<Texture> texture = *bitmap ? getInstance()->get(path) : nullptr;
-                        if (texture) {
-                            std::promise<std::optional<Bitmap>> decoded;
-                            decoded.set_value(std::move(*bitmap));
-                            texture->data().decoded = decoded.get_future();
-                        } else {
-                            files::reportBadAsset(path);
-                        }
-                        done(texture);
-                    });
+    runInBackground(
+        [bitmap, file = measured ? measured->data().file : std::string(),
+         decoding = measured ? measured->data().decoding : Decoding{}] {
+            if (!file.empty())
+                *bitmap = loadBitmap(file, decoding);
+        },
+        [bitmap, path, isMeasured = measured != nullptr, done = std::move(done)] {
+            const Ref<Texture> texture = *bitmap ? getInstance()->get(path) : nullptr;
+            if (texture) {
+                std::promise<std::optional<Bitmap>> decoded;
+                decoded.set_value(std::move(*bitmap));
+                texture->data().decoded = decoded.get_future();
+            } else if (isMeasured) {
+                files::reportBadAsset(path);
+            }
+            done(texture);
+        });
 }
 
 void TextureCache::decodeAhead()
 {
     for (const auto& [path, texture] : textures_)
-        startDecoding(texture->data());
+        texture->data().startDecoding();
 }
 
 void TextureCache::showWhenDecoded(const std::string& path)
 {
-    if (const Ref<Texture> texture = get(path); texture && startDecoding(texture->data()))
+    if (const Ref<Texture> texture = get(path); texture && texture->data().startDecoding())
         texture->data().mayComeLate = true;
 }
 

@@ -3,6 +3,7 @@
 #include "Core/Geometry.h"
 #include "Render/Bitmap.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <functional>
@@ -28,18 +29,32 @@ struct TextureData {
     std::string file;
     Size size;
     float pixelsPerUnit = 1;
+    /// How the file is decoded at detail level 0.
+    Decoding decoding;
+    /// Not the app's own art: it is held to the limits of docs/server.md, and may come late.
+    bool isFromOutside = false;
     /// Decoded, or being decoded, ahead of the first drawing, which takes it.
     std::future<std::optional<Bitmap>> decoded;
     /// A window may draw its frames without the picture until it is decoded (`TextureCache::showWhenDecoded`).
     bool mayComeLate = false;
     std::array<std::unique_ptr<Upload>, DetailLevels> uploads;
 
-    /// Whether a frame may leave the picture out, for it is still being decoded.
+    bool isDrawn() const
+    {
+        return std::ranges::any_of(uploads, [](const auto& upload) { return upload != nullptr; });
+    }
+    /// Whether a frame may leave the picture out, for it has not been decoded yet. One that no frame has drawn and
+    /// whose decoding has not started is, until a frame that leaves it out starts it.
     bool isLate() const
     {
-        return mayComeLate && decoded.valid() && decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+        const bool isDecoded =
+            decoded.valid() && decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        return mayComeLate && !isDrawn() && !isDecoded;
     }
 
+    /// Starts decoding the picture on a thread of its own; false when it has been drawn, or its decoding has started,
+    /// already.
+    bool startDecoding();
     /// Transparent, and reported, when the file turns out to be damaged.
     Bitmap takeBitmap(int level);
 };

@@ -20,7 +20,7 @@ struct Syntax {
     double most = 0;
 };
 
-constexpr std::array<Syntax, 7> Faults{{
+constexpr std::array<Syntax, 11> Faults{{
     {"normal", Fault::Kind::None},
     {"slow", Fault::Kind::Slow, 0, 3600},
     {"hang", Fault::Kind::Hang},
@@ -28,6 +28,10 @@ constexpr std::array<Syntax, 7> Faults{{
     {"fail", Fault::Kind::Fail, 400, 599},
     {"garbage", Fault::Kind::Garbage},
     {"escape", Fault::Kind::Escape},
+    {"large-jpeg", Fault::Kind::LargeJpeg},
+    {"large-png", Fault::Kind::LargePng},
+    {"many-scans", Fault::Kind::ManyScans},
+    {"broken-png", Fault::Kind::BrokenPng},
 }};
 
 /// Where minizip writes: an archive that grows in memory.

@@ -22,6 +22,11 @@ struct Fault {
         Garbage,
         /// Status 200 with `escapingArchive()` as the body.
         Escape,
+        /// Status 200 with one of the pictures of Server/Pictures.h as the body.
+        LargeJpeg,
+        LargePng,
+        ManyScans,
+        BrokenPng,
     };
 
     Kind kind = Kind::None;

@@ -1,6 +1,7 @@
 #include "Server/Server.h"
 
 #include "Server/Api.h"
+#include "Server/Pictures.h"
 
 #include <httplib.h>
 
@@ -53,6 +54,18 @@ Answer fileAnswer(const std::filesystem::path& folder, const std::filesystem::pa
         return errorPage(404);
     const auto extension = name.extension();
     return {200, extension == ".html" ? Html : extension == ".png" ? "image/png" : "application/octet-stream", *body};
+}
+
+/// The picture that a fault answers with; empty for a fault of another kind.
+std::string hostilePicture(Fault::Kind kind)
+{
+    switch (kind) {
+    case Fault::Kind::LargeJpeg: return largeJpeg();
+    case Fault::Kind::LargePng: return largePng();
+    case Fault::Kind::ManyScans: return manyScansJpeg();
+    case Fault::Kind::BrokenPng: return brokenPng();
+    default: return {};
+    }
 }
 
 } // namespace
@@ -180,6 +193,8 @@ private:
             answer.body = "{\"info\":\xFF\xFE<garbage>";
         else if (fault.kind == Fault::Kind::Escape)
             answer.body = escapingArchive();
+        else if (std::string picture = hostilePicture(fault.kind); !picture.empty())
+            answer.body = std::move(picture);
 
         response.status = answer.status;
         if (answer.body.empty())

@@ -9,6 +9,7 @@
 #include "Widgets/EditBox.h"
 #include "Widgets/ListView.h"
 
+#include <filesystem>
 #include <latch>
 #include <thread>
 
@@ -276,6 +277,21 @@ TEST_F(DrivingAsAWindow, DrawsWithoutAPictureThatIsStillBeingDecodedUntilItIsIn)
     picture.decode();
     EXPECT_THAT(colorsAt({{200, 100}, {550, 100}}), testing::ElementsAre(LatePicture::Blue, 0xFFFFFF));
     EXPECT_FALSE(stage().needsDraw());
+}
+
+TEST_F(DrivingAsAWindow, DrawsAPictureFromOutsideOnceItIsDecoded)
+{
+    // Shown at a pixel a unit, twice the size of the built-in picture that it copies.
+    const std::string copy = files::writableFolder() + "downloaded.png";
+    std::filesystem::copy_file(files::resolve(LatePicture::Path), copy);
+    scene->addChild(make<Sprite>(copy))->setPosition({200, 100});
+    EXPECT_THAT(colorsAt({{200, 100}}), testing::ElementsAre(0));
+    EXPECT_TRUE(stage().needsDraw());
+
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         stage().needsDraw() && std::chrono::steady_clock::now() < end;)
+        drive("draw");
+    EXPECT_THAT(colorsAt({{200, 100}}), testing::ElementsAre(LatePicture::Blue));
 }
 
 TEST_F(Driving, AShaderColoursAPicture)

@@ -212,7 +212,8 @@ private:
                                                           bitmap.pixels.data(), bitmap.isOpaque());
     }
 
-    /// The pictures that the frame shows for the first time are decoded together, before anything is drawn.
+    /// The pictures that the frame shows for the first time are decoded together, before anything is drawn; those
+    /// that it leaves out start decoding in the background.
     void uploadFirstDrawings(const DrawBatches& frame)
     {
         std::vector<FirstDrawing> pictures;
@@ -222,7 +223,11 @@ private:
             const auto isSame = [&](const FirstDrawing& picture) {
                 return picture.data == data && picture.level == level;
             };
-            if (data && !isUploaded(*data, level) && !isLeftOut(batch.state) && std::ranges::none_of(pictures, isSame))
+            if (!data || isUploaded(*data, level))
+                continue;
+            if (isLeftOut(batch.state))
+                data->startDecoding();
+            else if (std::ranges::none_of(pictures, isSame))
                 pictures.push_back({data, level});
         }
         takeBitmaps(pictures, [&](size_t index, const Bitmap& bitmap) {

@@ -1,79 +1,20 @@
 #include "Render/Bitmap.h"
+#include "Support/Pictures.h"
 
 #include <gmock/gmock.h>
 #include <unistd.h>
 
-#include <fstream>
+#include <thread>
+
+#ifdef __SANITIZE_ADDRESS__
+/// The address sanitizer's count of the bytes that are allocated and not freed.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace tumbix {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-void appendBigEndian(Bytes& bytes, uint32_t value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        bytes.push_back(static_cast<uint8_t>(value >> shift));
-}
-
-uint32_t crc32(const uint8_t* data, size_t size)
-{
-    uint32_t crc = 0xFFFFFFFF;
-    for (size_t at = 0; at < size; ++at) {
-        crc ^= data[at];
-        for (int bit = 0; bit < 8; ++bit)
-            crc = crc >> 1 ^ (0xEDB88320 & (0 - (crc & 1)));
-    }
-    return ~crc;
-}
-
-void appendChunk(Bytes& png, const char* kind, const Bytes& content)
-{
-    appendBigEndian(png, static_cast<uint32_t>(content.size()));
-    const size_t start = png.size();
-    png.insert(png.end(), kind, kind + 4);
-    png.insert(png.end(), content.begin(), content.end());
-    appendBigEndian(png, crc32(&png[start], png.size() - start));
-}
-
-/// A PNG of palette indices, one byte a pixel, its data in a stored deflate block. `alphas` makes its tRNS chunk.
-Bytes palettePng(ptrdiff_t width, const Bytes& indices, const Bytes& rgb, const Bytes& alphas = {})
-{
-    const ptrdiff_t height = std::ssize(indices) / width;
-    Bytes rows;
-    for (ptrdiff_t row = 0; row < height; ++row) {
-        rows.push_back(0); // no filter
-        rows.insert(rows.end(), indices.begin() + row * width, indices.begin() + (row + 1) * width);
-    }
-    Bytes data{0x78,
-               0x01,
-               0x01,
-               static_cast<uint8_t>(rows.size()),
-               static_cast<uint8_t>(rows.size() >> 8),
-               static_cast<uint8_t>(~rows.size()),
-               static_cast<uint8_t>(~rows.size() >> 8)};
-    data.insert(data.end(), rows.begin(), rows.end());
-    uint32_t low = 1;
-    uint32_t high = 0;
-    for (const uint8_t byte : rows) {
-        low = (low + byte) % 65521;
-        high = (high + low) % 65521;
-    }
-    appendBigEndian(data, high << 16 | low);
-
-    Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    Bytes header;
-    appendBigEndian(header, static_cast<uint32_t>(width));
-    appendBigEndian(header, static_cast<uint32_t>(height));
-    header.insert(header.end(), {8, 3, 0, 0, 0}); // 8 bits of palette index, no interlacing
-    appendChunk(png, "IHDR", header);
-    appendChunk(png, "PLTE", rgb);
-    if (!alphas.empty())
-        appendChunk(png, "tRNS", alphas);
-    appendChunk(png, "IDAT", data);
-    appendChunk(png, "IEND", {});
-    return png;
-}
+using namespace pictures;
 
 /// The same PNG, marked as having one pixel a design unit when `pixelsPerMetre` is 1000.
 Bytes withDensity(const Bytes& png, uint32_t pixelsPerMetre)
@@ -89,50 +30,12 @@ Bytes withDensity(const Bytes& png, uint32_t pixelsPerMetre)
     return marked;
 }
 
-Bytes jpegSegment(uint8_t marker, const Bytes& content)
+/// The same PNG with the checksum of its pixels spoilt.
+Bytes withBadChecksum(Bytes png)
 {
-    const size_t length = content.size() + 2;
-    Bytes segment{0xFF, marker, static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(length)};
-    segment.insert(segment.end(), content.begin(), content.end());
-    return segment;
-}
-
-/// A baseline frame of one grey component.
-Bytes jpegFrame(int width, int height)
-{
-    return jpegSegment(0xC0, {8, static_cast<uint8_t>(height >> 8), static_cast<uint8_t>(height),
-                              static_cast<uint8_t>(width >> 8), static_cast<uint8_t>(width), 1, 1, 0x11, 0});
-}
-
-/// What follows the frame in a grey JPEG whose every block is flat mid-grey: a table of ones, a one-bit Huffman
-/// code each for a brightness step of 0 and for the end of a block, and two zero bits for each block.
-Bytes jpegScan(int width, int height)
-{
-    Bytes steps(65, 1);
-    steps[0] = 0; // table 0, of bytes
-    Bytes scan = jpegSegment(0xDB, steps);
-    for (const uint8_t table : {0x00, 0x10}) {
-        Bytes codes(17);
-        codes[0] = table;
-        codes[1] = 1; // one code of one bit, for the value 0
-        codes.push_back(0);
-        const Bytes segment = jpegSegment(0xC4, codes);
-        scan.insert(scan.end(), segment.begin(), segment.end());
-    }
-    const Bytes start = jpegSegment(0xDA, {1, 1, 0x00, 0, 63, 0});
-    scan.insert(scan.end(), start.begin(), start.end());
-    const ptrdiff_t blocks = ptrdiff_t(width + 7) / 8 * ((height + 7) / 8);
-    scan.resize(scan.size() + (blocks * 2 + 7) / 8);
-    scan.insert(scan.end(), {0xFF, 0xD9});
-    return scan;
-}
-
-Bytes jpeg(int width, int height)
-{
-    Bytes file{0xFF, 0xD8};
-    for (const Bytes& part : {jpegFrame(width, height), jpegScan(width, height)})
-        file.insert(file.end(), part.begin(), part.end());
-    return file;
+    constexpr ptrdiff_t EndChunkSize = 12;
+    png.end()[-EndChunkSize - 1] ^= 0xFF;
+    return png;
 }
 
 /// Its real frame follows a TEM marker, which has no length. A walk that reads a length after every marker takes the
@@ -167,15 +70,10 @@ Bytes jpegPosingAsSvg(int width, int height)
     return file;
 }
 
-Bytes cut(const Bytes& file, ptrdiff_t size)
+std::string written(const Bytes& file, const std::string& name = "picture")
 {
-    return {file.begin(), file.begin() + size};
-}
-
-std::string written(const Bytes& file)
-{
-    std::string path = testing::TempDir() + "picture-" + std::to_string(getpid());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::ssize(file));
+    std::string path = testing::TempDir() + name + "-" + std::to_string(getpid());
+    write(file, path);
     return path;
 }
 
@@ -203,36 +101,107 @@ TEST(Bitmap, APictureIsMeasuredAsItsDecoderReadsItAndRefusedWhenLarge)
         Bytes file;
         /// Width, height and one pixel a unit; none when refused.
         std::optional<std::tuple<int, int, bool>> measured;
+        /// Whether the pixels after a sound header are decoded too.
+        bool isDecoded = true;
+        Decoding limits;
     };
     const Bytes wide(8192, 0);
     const Bytes wider(8193, 0);
     const Bytes grey{128, 128, 128};
+    const Bytes small = palettePng(3, {0, 0, 0}, grey);
     const std::vector<Case> cases{
         {"a large frame after TEM, a small one hidden in APP1", jpegWithDecoy(9000, 9000), std::nullopt},
         {"a large JPEG", jpeg(9000, 9000), std::nullopt},
         {"a small JPEG", jpeg(16, 12), std::tuple(16, 12, false)},
         {"a JPEG at the limit", jpeg(1, 8192), std::tuple(1, 8192, false)},
         {"a JPEG cut in its frame", cut(jpeg(16, 12), 9), std::nullopt},
+        {"a JPEG cut in its scan, which is made up", cut(jpeg(16, 12), std::ssize(jpeg(16, 12)) - 4),
+         std::tuple(16, 12, false)},
         {"a small JPEG that looks like an SVG to a sniffer", jpegPosingAsSvg(16, 12), std::tuple(16, 12, false)},
+        {"a JPEG of 100 scans", progressiveJpeg(64, 48, 100), std::tuple(64, 48, false)},
+        {"a JPEG of 101 scans", progressiveJpeg(64, 48, 101), std::tuple(64, 48, false), false},
+        {"a JPEG whose scans need more to be held than may be",
+         progressiveJpeg(512, 512, 1),
+         std::tuple(512, 512, false),
+         false,
+         {.workingBytes = 256 << 10}},
+        {"the same with room",
+         progressiveJpeg(512, 512, 1),
+         std::tuple(512, 512, false),
+         true,
+         {.workingBytes = 1 << 20}},
         {"an empty file", {}, std::nullopt},
         {"a PNG at the limit", palettePng(8192, wide, grey), std::tuple(8192, 1, false)},
         {"a PNG over the limit", palettePng(8193, wider, grey), std::nullopt},
+        {"a PNG of more pixels than may be inflated", small, std::nullopt, false, {.mostInflatedPixels = 2}},
+        {"a PNG of as many", small, std::tuple(3, 1, false), true, {.mostInflatedPixels = 3}},
         {"a PNG of one pixel a unit", withDensity(palettePng(3, {0, 0, 0}, grey), 1000), std::tuple(3, 1, true)},
         {"a PNG of two pixels a unit", withDensity(palettePng(3, {0, 0, 0}, grey), 2000), std::tuple(3, 1, false)},
         {"a PNG cut in its header", cut(palettePng(3, {0, 0, 0}, grey), 20), std::nullopt},
+        {"a PNG whose pixels fail their checksum", withBadChecksum(small), std::tuple(3, 1, false), false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         const std::string path = written(test.file);
-        const std::optional<PictureHeader> header = readPictureHeader(path);
-        const std::optional<Bitmap> bitmap = loadBitmap(path);
-        EXPECT_EQ(header.has_value(), test.measured.has_value());
-        EXPECT_EQ(bitmap.has_value(), test.measured.has_value());
-        if (!header || !bitmap || !test.measured)
+        const std::optional<PictureHeader> header = readPictureHeader(path, test.limits);
+        const std::optional<Bitmap> bitmap = loadBitmap(path, test.limits);
+        ASSERT_EQ(header.has_value(), test.measured.has_value());
+        EXPECT_EQ(bitmap.has_value(), test.measured && test.isDecoded);
+        if (!header || !test.measured)
             continue;
         EXPECT_EQ(std::tuple(header->width, header->height, header->singleDensity), *test.measured);
-        EXPECT_EQ(std::pair(bitmap->width, bitmap->height), std::pair(header->width, header->height));
+        if (bitmap) {
+            EXPECT_EQ(std::pair(bitmap->width, bitmap->height), std::pair(header->width, header->height));
+        }
     }
+}
+
+TEST(Bitmap, APictureHalvedAsItIsDecodedIsWhatHalvingItAfterwardsGives)
+{
+    const Bytes rgb{255, 0, 0, 20, 200, 40, 90, 90, 90};
+    const std::vector<std::pair<const char*, Bytes>> files{
+        {"odd sides, see-through", palettePng(5, {0, 1, 2, 2, 1, 0, 1, 1, 0, 2, 2, 0, 0, 1, 2}, rgb, {128, 255, 0})},
+        {"a grey JPEG, which its decoder scales three times", jpeg(37, 21)},
+    };
+    for (const auto& [name, file] : files) {
+        SCOPED_TRACE(name);
+        const std::string path = written(file);
+        Bitmap halved = loadBitmap(path).value_or(Bitmap{});
+        EXPECT_FALSE(halved.pixels.empty());
+        for (int halvings = 1; halvings <= 4; ++halvings) {
+            SCOPED_TRACE(halvings);
+            halved = halved.halved();
+            const Bitmap decoded = loadBitmap(path, {.halvings = halvings}).value_or(Bitmap{});
+            EXPECT_EQ(std::tuple(decoded.width, decoded.height, decoded.pixels),
+                      std::tuple(halved.width, halved.height, halved.pixels));
+        }
+    }
+}
+
+TEST(Bitmap, ABrokenPictureDecodedOnAHelperThreadLeavesNothingBehind)
+{
+#ifndef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer counts what is allocated";
+#else
+    const std::string png = written(withBadChecksum(palettePng(3, {0, 0, 0}, {128, 128, 128})), "broken-png");
+    // Its decoder finds a second frame after the scan, which it reads before it gives a row.
+    Bytes twoFrames = progressiveJpeg(16, 16, 1);
+    const Bytes frame = jpegFrame(16, 16, 0xC2);
+    twoFrames.insert(twoFrames.end() - 2, frame.begin(), frame.end());
+    const std::string jpeg = written(twoFrames, "broken-jpeg");
+    const auto decodeOnHelpers = [&] {
+        for (int helper = 0; helper < 20; ++helper)
+            std::thread([&] {
+                loadBitmap(png);
+                loadBitmap(jpeg);
+            }).join();
+    };
+    // Whatever is set up once, on first use.
+    decodeOnHelpers();
+    const size_t before = __sanitizer_get_current_allocated_bytes();
+    decodeOnHelpers();
+    EXPECT_LE(__sanitizer_get_current_allocated_bytes(), before);
+#endif
 }
 
 TEST(Bitmap, AGreyJpegGivesOpaqueGrey)

@@ -3,6 +3,7 @@
 #include "Services/HttpClient.h"
 
 #include <minizip/unzip.h>
+#include <zlib.h>
 
 namespace tumbix {
 namespace {
@@ -76,13 +77,76 @@ TEST_F(LocalServer, AnEscapeIsAWholeArchiveWhoseSecondEntryLeavesItsFolder)
                                      Entry{"../../evil.txt", "written outside", 0, true}));
 }
 
+uint32_t bigEndian(std::string_view bytes)
+{
+    uint32_t value = 0;
+    for (const char byte : bytes)
+        value = value << 8 | static_cast<uint8_t>(byte);
+    return value;
+}
+
+/// The bytes that a zlib stream inflates to.
+size_t inflatedSize(std::string stream)
+{
+    z_stream inflater{};
+    inflateInit(&inflater);
+    inflater.next_in = reinterpret_cast<Bytef*>(stream.data());
+    inflater.avail_in = static_cast<uInt>(stream.size());
+    std::vector<Bytef> out(1 << 16);
+    size_t size = 0;
+    for (int status = Z_OK; status == Z_OK;) {
+        inflater.next_out = out.data();
+        inflater.avail_out = static_cast<uInt>(out.size());
+        status = inflate(&inflater, Z_NO_FLUSH);
+        size += out.size() - inflater.avail_out;
+    }
+    inflateEnd(&inflater);
+    return size;
+}
+
+TEST_F(LocalServer, AnswersWithPicturesThatCostFarMoreThanTheyWeigh)
+{
+    serve("upload/kit.png", "a kit");
+    const auto picture = [this](const std::string& fault) {
+        server.setFault(*sim::parseFault(std::vector{fault, std::string("kit")}));
+        return ask(HttpMethod::Get, "/upload/kit.png").body;
+    };
+    // A PNG's header chunk gives its size from byte 16; its pixels' chunk follows, its length at 33.
+    const std::string png = picture("large-png");
+    EXPECT_EQ(std::tuple(bigEndian(png.substr(16, 4)), bigEndian(png.substr(20, 4)), png.substr(37, 4)),
+              std::tuple(8192U, 8192U, "IDAT"));
+    EXPECT_LT(png.size(), 300'000U);
+    EXPECT_EQ(inflatedSize(png.substr(41, bigEndian(png.substr(33, 4)))), size_t{8192} * (8192 * 4 + 1));
+    // A JPEG's frame gives its height and width three bytes after its length.
+    for (const auto& [fault, frame, most, scans] :
+         {std::tuple("large-jpeg", "\xFF\xC0", size_t{1000}, size_t{1}),
+          std::tuple("many-scans", "\xFF\xC2", size_t{30'000}, size_t{2000})}) {
+        SCOPED_TRACE(fault);
+        const std::string jpeg = picture(fault);
+        const size_t at = jpeg.find(frame);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(std::pair(bigEndian(jpeg.substr(at + 5, 2)), bigEndian(jpeg.substr(at + 7, 2))),
+                  std::pair(8192U, 8192U));
+        EXPECT_LT(jpeg.size(), most);
+        size_t count = 0;
+        for (size_t scan = jpeg.find("\xFF\xDA"); scan != std::string::npos; scan = jpeg.find("\xFF\xDA", scan + 1))
+            ++count;
+        EXPECT_EQ(count, scans);
+    }
+    const std::string broken = picture("broken-png");
+    const uint32_t length = bigEndian(broken.substr(33, 4));
+    EXPECT_NE(crc32(0, reinterpret_cast<const Bytef*>(&broken[37]), length + 4),
+              bigEndian(broken.substr(41 + length, 4)));
+}
+
 TEST(ServerFault, IsReadFromWords)
 {
     using Words = std::vector<std::string>;
     const auto cut = sim::parseFault(Words{"cut", "12.5", ".zip"});
     ASSERT_TRUE(cut);
     EXPECT_EQ(std::tie(cut->kind, cut->amount, cut->match), std::tuple(sim::Fault::Kind::Cut, 12.5, ".zip"));
-    for (const Words& words : {Words{}, {"cut"}, {"cut", "nan"}, {"fail", "200"}, {"hang", "a", "b"}, {"explode"}})
+    for (const Words& words :
+         {Words{}, {"cut"}, {"cut", "nan"}, {"fail", "200"}, {"hang", "a", "b"}, {"large-png", "a", "b"}, {"explode"}})
         EXPECT_FALSE(sim::parseFault(words)) << testing::PrintToString(words);
 }
 

@@ -1,0 +1,147 @@
+#include "Render/PictureFiles.h"
+
+#include <algorithm>
+#include <climits>
+#include <csetjmp>
+
+#include <jpeglib.h>
+
+namespace tumbix {
+namespace {
+
+/// A real progressive JPEG has about ten.
+constexpr int MostScans = 100;
+/// The decoder scales by itself down to an eighth.
+constexpr int MostScaledHalvings = 3;
+
+// The decoder reports a fault through a callback, which leaves by longjmp for the setjmp of the step under way. The
+// steps hold only plain values, and reach what the caller owns by reference, so that no destructor is skipped.
+
+struct JpegErrors {
+    jpeg_error_mgr manager{};
+    jpeg_progress_mgr progress{};
+    std::jmp_buf escape{};
+};
+
+[[noreturn]] void leaveJpeg(j_common_ptr decoder)
+{
+    std::longjmp(reinterpret_cast<JpegErrors*>(decoder->err)->escape, 1);
+}
+
+/// Warnings, after which the decoder goes on too, are not printed.
+void ignoreJpegMessage(j_common_ptr) {}
+
+/// Each scan is a pass over the whole picture, however few bytes it takes.
+void limitScans(j_common_ptr common)
+{
+    if (reinterpret_cast<j_decompress_ptr>(common)->input_scan_number > MostScans)
+        leaveJpeg(common);
+}
+
+/// The decoder's structures, reading from the file.
+class Jpeg {
+public:
+    explicit Jpeg(std::FILE* file)
+    {
+        decoder.err = jpeg_std_error(&errors.manager);
+        errors.manager.error_exit = leaveJpeg;
+        errors.manager.output_message = ignoreJpegMessage;
+        errors.progress.progress_monitor = limitScans;
+        if (setjmp(errors.escape) != 0)
+            return;
+        jpeg_create_decompress(&decoder);
+        decoder.progress = &errors.progress;
+        jpeg_stdio_src(&decoder, file);
+        isMade = true;
+    }
+    ~Jpeg() { jpeg_destroy_decompress(&decoder); }
+    Jpeg(const Jpeg&) = delete;
+    Jpeg& operator=(const Jpeg&) = delete;
+
+    jpeg_decompress_struct decoder{};
+    JpegErrors errors{};
+    bool isMade = false;
+};
+
+/// The size of the frame that the decoder will decode, after whatever markers come before it.
+bool readFrame(Jpeg& jpeg, uint32_t& width, uint32_t& height)
+{
+    if (!jpeg.isMade || setjmp(jpeg.errors.escape) != 0)
+        return false;
+    if (jpeg_read_header(&jpeg.decoder, TRUE) != JPEG_HEADER_OK)
+        return false;
+    width = jpeg.decoder.image_width;
+    height = jpeg.decoder.image_height;
+    return true;
+}
+
+std::optional<PictureHeader> readHeader(Jpeg& jpeg)
+{
+    uint32_t width = 0;
+    uint32_t height = 0;
+    return readFrame(jpeg, width, height) ? checkedHeader(width, height, false) : std::nullopt;
+}
+
+/// Ink that covers, as such files store it, inverted: the more of each, the brighter.
+void cmykToRgb(uint8_t* pixels, size_t count)
+{
+    for (uint8_t* const end = pixels + count * Channels; pixels != end; pixels += Channels) {
+        for (int channel = 0; channel < 3; ++channel)
+            pixels[channel] = static_cast<uint8_t>((pixels[channel] * pixels[3] + 127) / 255);
+        pixels[3] = 255;
+    }
+}
+
+/// The rows, scaled down by `1 << halvings`, into `halving`.
+bool readRows(Jpeg& jpeg, int halvings, size_t workingBytes, Halving& halving)
+{
+    jpeg_decompress_struct& decoder = jpeg.decoder;
+    if (setjmp(jpeg.errors.escape) != 0)
+        return false;
+    decoder.scale_num = 1;
+    decoder.scale_denom = 1U << halvings;
+    const bool isCmyk = decoder.jpeg_color_space == JCS_CMYK || decoder.jpeg_color_space == JCS_YCCK;
+    decoder.out_color_space = isCmyk ? JCS_CMYK : JCS_EXT_RGBA;
+    // Past this, the decoder would want to spill to a file, which it cannot, and fails.
+    decoder.mem->max_memory_to_use = static_cast<long>(std::min<size_t>(workingBytes, LONG_MAX));
+    jpeg_start_decompress(&decoder);
+    // The rows must be those that the halving was made for.
+    const auto width = static_cast<int>(decoder.output_width);
+    const auto height = static_cast<int>(decoder.output_height);
+    if (width != halvedSide(static_cast<int>(decoder.image_width), halvings) ||
+        height != halvedSide(static_cast<int>(decoder.image_height), halvings))
+        return false;
+    while (decoder.output_scanline < decoder.output_height) {
+        JSAMPROW row = halving.row();
+        if (jpeg_read_scanlines(&decoder, &row, 1) != 1)
+            return false;
+        if (isCmyk)
+            cmykToRgb(row, width);
+        halving.add();
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<PictureHeader> readJpegHeader(std::FILE* file)
+{
+    Jpeg jpeg(file);
+    return readHeader(jpeg);
+}
+
+std::optional<Bitmap> decodeJpeg(std::FILE* file, const Decoding& decoding)
+{
+    Jpeg jpeg(file);
+    const std::optional<PictureHeader> header = readHeader(jpeg);
+    if (!header)
+        return std::nullopt;
+    // What the decoder does not scale is halved as its rows come.
+    const int scaled = std::clamp(decoding.halvings, 0, MostScaledHalvings);
+    Halving halving(halvedSide(header->width, scaled), halvedSide(header->height, scaled), decoding.halvings - scaled);
+    if (!readRows(jpeg, scaled, decoding.workingBytes, halving))
+        return std::nullopt;
+    return halving.finish();
+}
+
+} // namespace tumbix

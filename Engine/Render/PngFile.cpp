@@ -1,0 +1,145 @@
+#include "Render/PictureFiles.h"
+
+#include <png.h>
+
+#include <algorithm>
+
+namespace tumbix {
+namespace {
+
+constexpr uint32_t SingleDensityPixelsPerMetre = 1000;
+
+// The decoder reports a fault through a callback, which leaves by longjmp for the setjmp of the step under way. The
+// steps hold only plain values, and reach what the caller owns by reference, so that no destructor is skipped.
+
+[[noreturn]] void leavePng(png_structp decoder, png_const_charp)
+{
+    png_longjmp(decoder, 1);
+}
+
+void ignorePngWarning(png_structp, png_const_charp) {}
+
+/// The decoder's structures, reading from the file.
+class Png {
+public:
+    explicit Png(std::FILE* file)
+        : decoder(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, leavePng, ignorePngWarning)),
+          info(decoder ? png_create_info_struct(decoder) : nullptr)
+    {
+        if (info)
+            png_init_io(decoder, file);
+    }
+    ~Png() { png_destroy_read_struct(&decoder, &info, nullptr); }
+    Png(const Png&) = delete;
+    Png& operator=(const Png&) = delete;
+
+    png_structp decoder = nullptr;
+    png_infop info = nullptr;
+};
+
+/// The size from the header chunk and the density from the chunks before the pixels, as the decoder checks them.
+bool readInfo(Png& png, uint32_t& width, uint32_t& height, bool& singleDensity)
+{
+    if (!png.info || setjmp(png_jmpbuf(png.decoder)) != 0)
+        return false;
+    png_read_info(png.decoder, png.info);
+    width = png_get_image_width(png.decoder, png.info);
+    height = png_get_image_height(png.decoder, png.info);
+    png_uint_32 across = 0;
+    png_uint_32 down = 0;
+    int unit = PNG_RESOLUTION_UNKNOWN;
+    singleDensity = png_get_pHYs(png.decoder, png.info, &across, &down, &unit) != 0 &&
+                    across == SingleDensityPixelsPerMetre && unit == PNG_RESOLUTION_METER;
+    return true;
+}
+
+std::optional<PictureHeader> readHeader(Png& png, const Decoding& decoding)
+{
+    uint32_t width = 0;
+    uint32_t height = 0;
+    bool singleDensity = false;
+    if (!readInfo(png, width, height, singleDensity) || int64_t{width} * height > decoding.mostInflatedPixels)
+        return std::nullopt;
+    return checkedHeader(width, height, singleDensity);
+}
+
+/// Whatever the file holds comes out as eight bits of red, green, blue and alpha: a palette's entries, grey, a
+/// transparent colour and a missing alpha expanded, sixteen bits cut to their upper eight.
+void expandToRgba(png_structp decoder, png_infop info)
+{
+    const png_byte kind = png_get_color_type(decoder, info);
+    png_set_strip_16(decoder);
+    png_set_expand(decoder);
+    if (kind == PNG_COLOR_TYPE_GRAY || kind == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(decoder);
+    png_set_filler(decoder, 0xFF, PNG_FILLER_AFTER);
+}
+
+void premultiply(uint8_t* pixels, size_t count)
+{
+    for (uint8_t* const end = pixels + count * Channels; pixels != end; pixels += Channels) {
+        for (int channel = 0; channel < 3 && pixels[3] != 255; ++channel)
+            pixels[channel] = static_cast<uint8_t>((pixels[channel] * pixels[3] + 127) / 255);
+    }
+}
+
+/// The rows, into `halving`. An interlaced picture's passes fill `whole` first, which is refused when it would take
+/// more than `workingBytes`.
+bool readRows(Png& png, Halving& halving, std::vector<uint8_t>& whole, size_t workingBytes)
+{
+    if (setjmp(png_jmpbuf(png.decoder)) != 0)
+        return false;
+    const png_uint_32 width = png_get_image_width(png.decoder, png.info);
+    const png_uint_32 height = png_get_image_height(png.decoder, png.info);
+    expandToRgba(png.decoder, png.info);
+    const int passes = png_set_interlace_handling(png.decoder);
+    png_read_update_info(png.decoder, png.info);
+    const size_t stride = size_t{width} * Channels;
+    if (png_get_rowbytes(png.decoder, png.info) != stride)
+        return false;
+    if (passes == 1) {
+        for (png_uint_32 row = 0; row < height; ++row) {
+            uint8_t* pixels = halving.row();
+            png_read_row(png.decoder, pixels, nullptr);
+            premultiply(pixels, width);
+            halving.add();
+        }
+        return true;
+    }
+    if (stride * height > workingBytes)
+        return false;
+    whole.resize(stride * height);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (png_uint_32 row = 0; row < height; ++row)
+            png_read_row(png.decoder, &whole[row * stride], nullptr);
+    }
+    premultiply(whole.data(), size_t{width} * height);
+    for (png_uint_32 row = 0; row < height; ++row) {
+        std::copy_n(&whole[row * stride], stride, halving.row());
+        halving.add();
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<PictureHeader> readPngHeader(std::FILE* file, const Decoding& decoding)
+{
+    Png png(file);
+    return readHeader(png, decoding);
+}
+
+std::optional<Bitmap> decodePng(std::FILE* file, const Decoding& decoding)
+{
+    Png png(file);
+    const std::optional<PictureHeader> header = readHeader(png, decoding);
+    if (!header)
+        return std::nullopt;
+    Halving halving(header->width, header->height, decoding.halvings);
+    std::vector<uint8_t> whole;
+    if (!readRows(png, halving, whole, decoding.workingBytes))
+        return std::nullopt;
+    return halving.finish();
+}
+
+} // namespace tumbix
