@@ -42,7 +42,8 @@ struct Decoding {
 /// All three take absolute paths, work on any thread, and know PNG and JPEG (saving: PNG). A header is read by the
 /// decoder's own reader, and a picture with a side over 8,192 pixels is refused before it is decoded, as is what the
 /// decoding's limits refuse by the header alone; a JPEG of more than 100 scans, each of which is a pass over the whole
-/// picture, is refused when the scan after them starts.
+/// picture, or whose scans would pass over each coefficient more than 14 times in all, is refused when the scan that
+/// goes past starts.
 std::optional<PictureHeader> readPictureHeader(const std::string& path, const Decoding& decoding = {});
 std::optional<Bitmap> loadBitmap(const std::string& path, const Decoding& decoding = {});
 bool saveBitmap(const Bitmap& bitmap, const std::string& path);

@@ -110,11 +110,11 @@ void DrawList::addPicture(const Ref<Texture>& texture, const Rect& area, const I
     const float scale = Point{paint.transform.a, paint.transform.b}.length() * stretch * batches_->pixelsPerUnit;
     const float texelsPerPixel = texture->data().pixelsPerUnit / scale;
 
-    batches_->hasLatePictures = batches_->hasLatePictures || texture->data().isLate();
     BatchState state = stateFor(*batches_, paint);
     state.texture = texture;
     state.shader = paint.shader;
     state.detailLevel = static_cast<int>(std::clamp(std::log2(texelsPerPixel) + 0.15F, 0.F, DetailLevels - 1.F));
+    batches_->hasLatePictures = batches_->hasLatePictures || texture->data().isLate(state.detailLevel);
     state.aligned = isUpright(paint.transform) && area.size() == natural &&
                     std::abs(texelsPerPixel / static_cast<float>(1 << state.detailLevel) - 1) < 0.002F &&
                     paint.transform.a == paint.transform.d;

@@ -11,6 +11,10 @@ namespace {
 
 /// A real progressive JPEG has about ten.
 constexpr int MostScans = 100;
+/// How often the scans may pass over each coefficient in all: once for its first bits and once for each of the 13
+/// that may refine them, as no JPEG needs more. A scan that refines passes over every coefficient of its band in every
+/// block, however few bytes it takes.
+constexpr int64_t MostPasses = 14;
 /// The decoder scales by itself down to an eighth.
 constexpr int MostScaledHalvings = 3;
 
@@ -21,6 +25,9 @@ struct JpegErrors {
     jpeg_error_mgr manager{};
     jpeg_progress_mgr progress{};
     std::jmp_buf escape{};
+    /// The scans counted so far, and the coefficients that they pass over, each as often as it is passed over.
+    int countedScans = 0;
+    int64_t passedCoefficients = 0;
 };
 
 [[noreturn]] void leaveJpeg(j_common_ptr decoder)
@@ -31,10 +38,30 @@ struct JpegErrors {
 /// Warnings, after which the decoder goes on too, are not printed.
 void ignoreJpegMessage(j_common_ptr) {}
 
-/// Each scan is a pass over the whole picture, however few bytes it takes.
+int64_t blocksOf(const jpeg_component_info& component)
+{
+    return int64_t{component.width_in_blocks} * component.height_in_blocks;
+}
+
+/// Each scan is a pass over the whole picture, however few bytes it takes. Called as each scan starts, and then
+/// for each of its rows.
 void limitScans(j_common_ptr common)
 {
-    if (reinterpret_cast<j_decompress_ptr>(common)->input_scan_number > MostScans)
+    const auto& decoder = *reinterpret_cast<j_decompress_ptr>(common);
+    JpegErrors& errors = *reinterpret_cast<JpegErrors*>(common->err);
+    if (decoder.input_scan_number > MostScans)
+        leaveJpeg(common);
+    if (decoder.input_scan_number == errors.countedScans)
+        return;
+    errors.countedScans = decoder.input_scan_number;
+    int64_t scanned = 0;
+    for (int component = 0; component < decoder.comps_in_scan; ++component)
+        scanned += blocksOf(*decoder.cur_comp_info[component]);
+    errors.passedCoefficients += scanned * (decoder.Se - decoder.Ss + 1);
+    int64_t blocks = 0;
+    for (int component = 0; component < decoder.num_components; ++component)
+        blocks += blocksOf(decoder.comp_info[component]);
+    if (errors.passedCoefficients > MostPasses * DCTSIZE2 * blocks)
         leaveJpeg(common);
 }
 

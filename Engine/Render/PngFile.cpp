@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 
 namespace tumbix {
 namespace {
@@ -37,11 +38,22 @@ public:
     png_infop info = nullptr;
 };
 
+/// Of the chunks besides the header, the palette, the transparency and the pixels, only the density is read: the
+/// decoder would inflate and keep each text and colour profile, up to 8 MB apiece and a thousand of them, from a
+/// file of a few kilobytes a chunk.
+void skipUnusedChunks(png_structp decoder)
+{
+    constexpr std::array<png_byte, 5> Density{'p', 'H', 'Y', 's', '\0'};
+    png_set_keep_unknown_chunks(decoder, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    png_set_keep_unknown_chunks(decoder, PNG_HANDLE_CHUNK_AS_DEFAULT, Density.data(), 1);
+}
+
 /// The size from the header chunk and the density from the chunks before the pixels, as the decoder checks them.
 bool readInfo(Png& png, uint32_t& width, uint32_t& height, bool& singleDensity)
 {
     if (!png.info || setjmp(png_jmpbuf(png.decoder)) != 0)
         return false;
+    skipUnusedChunks(png.decoder);
     png_read_info(png.decoder, png.info);
     width = png_get_image_width(png.decoder, png.info);
     height = png_get_image_height(png.decoder, png.info);

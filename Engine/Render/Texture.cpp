@@ -71,9 +71,9 @@ std::vector<Pending>& abandonedDecodings()
 
 } // namespace
 
-bool TextureData::startDecoding()
+bool TextureData::startDecoding(std::optional<int> level)
 {
-    if (isDrawn() || decoded.valid())
+    if ((level ? uploads[*level] != nullptr : isDrawn()) || decoded.valid())
         return false;
     decoded = std::async(std::launch::async, [file = file, decoding = decoding, isFromOutside = isFromOutside] {
         const std::optional<OutsideTurn> turn = isFromOutside ? std::make_optional<OutsideTurn>() : std::nullopt;

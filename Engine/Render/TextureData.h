@@ -33,7 +33,7 @@ struct TextureData {
     Decoding decoding;
     /// Not the app's own art: it is held to the limits of docs/server.md, and may come late.
     bool isFromOutside = false;
-    /// Decoded, or being decoded, ahead of the first drawing, which takes it.
+    /// Decoded, or being decoded, ahead of the first drawing at a detail level, which takes it.
     std::future<std::optional<Bitmap>> decoded;
     /// A window may draw its frames without the picture until it is decoded (`TextureCache::showWhenDecoded`).
     bool mayComeLate = false;
@@ -43,18 +43,19 @@ struct TextureData {
     {
         return std::ranges::any_of(uploads, [](const auto& upload) { return upload != nullptr; });
     }
-    /// Whether a frame may leave the picture out, for it has not been decoded yet. One that no frame has drawn and
-    /// whose decoding has not started is, until a frame that leaves it out starts it.
-    bool isLate() const
+    /// Whether a frame may draw the picture at that detail level without waiting for it to be decoded: from another
+    /// level that has been drawn, or else not at all. One that has not been drawn at that level and whose decoding has
+    /// not started is, until a frame that draws it so starts it.
+    bool isLate(int level) const
     {
         const bool isDecoded =
             decoded.valid() && decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        return mayComeLate && !isDrawn() && !isDecoded;
+        return mayComeLate && !uploads[level] && !isDecoded;
     }
 
-    /// Starts decoding the picture on a thread of its own; false when it has been drawn, or its decoding has started,
-    /// already.
-    bool startDecoding();
+    /// Starts decoding the picture on a thread of its own, ahead of its first drawing or, given a level, of its first
+    /// drawing at that level; false when that has happened, or its decoding has started, already.
+    bool startDecoding(std::optional<int> level = std::nullopt);
     /// Transparent, and reported, when the file turns out to be damaged.
     Bitmap takeBitmap(int level);
 };

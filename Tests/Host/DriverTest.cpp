@@ -9,7 +9,9 @@
 #include "Widgets/EditBox.h"
 #include "Widgets/ListView.h"
 
+#include <atomic>
 #include <filesystem>
+#include <future>
 #include <latch>
 #include <thread>
 
@@ -276,6 +278,39 @@ TEST_F(DrivingAsAWindow, DrawsWithoutAPictureThatIsStillBeingDecodedUntilItIsIn)
 
     picture.decode();
     EXPECT_THAT(colorsAt({{200, 100}, {550, 100}}), testing::ElementsAre(LatePicture::Blue, 0xFFFFFF));
+    EXPECT_FALSE(stage().needsDraw());
+}
+
+TEST_F(DrivingAsAWindow, DrawsAPictureFromTheDetailLevelThatItHasUntilTheOneThatItNeedsIsDecoded)
+{
+    LatePicture picture(*scene);
+    picture.decode();
+    EXPECT_THAT(colorsAt({{200, 100}}), testing::ElementsAre(LatePicture::Blue));
+
+    // At a quarter of its size it needs a copy halved twice, whose decoding the test holds; or else, five seconds on,
+    // the backstop lets it go.
+    std::promise<std::optional<Bitmap>> decoded;
+    std::atomic<bool> isLetGo = false;
+    const auto letGo = [&] {
+        if (!isLetGo.exchange(true))
+            decoded.set_value(loadBitmap(files::resolve(LatePicture::Path)));
+    };
+    TextureCache::getInstance()->get(LatePicture::Path)->data().decoded = decoded.get_future();
+    scene->children().back()->setScale(0.25F);
+    std::atomic<bool> backstopLetGo = false;
+    std::jthread backstop([&](const std::stop_token& stop) {
+        for (int tenth = 0; tenth < 50 && !stop.stop_requested(); ++tenth)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        backstopLetGo = !stop.stop_requested();
+        letGo();
+    });
+    EXPECT_THAT(colorsAt({{200, 100}}), testing::ElementsAre(LatePicture::Blue));
+    EXPECT_FALSE(backstopLetGo);
+    EXPECT_TRUE(stage().needsDraw());
+
+    backstop.request_stop();
+    backstop.join();
+    EXPECT_THAT(colorsAt({{200, 100}}), testing::ElementsAre(LatePicture::Blue));
     EXPECT_FALSE(stage().needsDraw());
 }
 

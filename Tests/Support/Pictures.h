@@ -165,6 +165,27 @@ inline Bytes progressiveJpeg(int width, int height, int scans)
     return file;
 }
 
+/// A progressive grey JPEG that gives its first brightnesses and the first bits of the rest, and then refines the
+/// rest so many times: one bit a block each time, for which the decoder passes over each of its coefficients.
+inline Bytes refiningJpeg(int width, int height, int refinements)
+{
+    Bytes file{0xFF, 0xD8};
+    for (const Bytes& part : {jpegFrame(width, height, 0xC2), jpegTables()})
+        file.insert(file.end(), part.begin(), part.end());
+    // Each: the first and last coefficient, and the bit that it refines (high four bits) and gives (low four).
+    const auto scan = [&](uint8_t first, uint8_t last, uint8_t bits) {
+        Bytes scan = jpegSegment(0xDA, {1, 1, 0x00, first, last, bits});
+        scan.resize(scan.size() + (jpegBlocks(width, height) + 7) / 8);
+        file.insert(file.end(), scan.begin(), scan.end());
+    };
+    scan(0, 0, 0x00);
+    scan(1, 63, 0x01);
+    for (int count = 0; count < refinements; ++count)
+        scan(1, 63, 0x10);
+    file.insert(file.end(), {0xFF, 0xD9});
+    return file;
+}
+
 inline Bytes cut(const Bytes& file, ptrdiff_t size)
 {
     return {file.begin(), file.begin() + size};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace tumbix {
 namespace {
@@ -78,12 +79,13 @@ public:
         const Transform toPixels = Transform::placing(
             viewport.origin(), {}, {viewport.width / frame.visible.width, viewport.height / frame.visible.height}, 0);
         for (const Batch& batch : frame.batches) {
-            if (isLeftOut(batch.state))
+            const std::optional<int> level = levelDrawn(batch.state);
+            if (!level)
                 continue;
             setEnabled(GL_SCISSOR_TEST, batch.state.scissor != Rect::of(frame.visible));
             setScissor(toPixels.apply(batch.state.scissor));
             setStencil(batch.state);
-            setSource(batch.state);
+            setSource(batch.state, *level);
             glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
         }
     }
@@ -177,12 +179,12 @@ private:
         glColorMask(draws, draws, draws, draws);
     }
 
-    void setSource(const BatchState& state)
+    void setSource(const BatchState& state, int level)
     {
         bool opaque = !state.translucent;
         if (state.texture) {
-            GlTexture& texture = uploaded(state.texture->data(), state.detailLevel);
-            texture.bind(state.aligned);
+            GlTexture& texture = uploaded(state.texture->data(), level);
+            texture.bind(state.aligned && level == state.detailLevel);
             programOf(state.shader).use();
             opaque = opaque && texture.isOpaque() && !state.shader;
         } else if (state.glyphs) {
@@ -195,9 +197,20 @@ private:
         setEnabled(GL_BLEND, !opaque);
     }
 
-    bool isLeftOut(const BatchState& state) const
+    /// The detail level that a batch draws its picture from: its own, or while that is late in a window, the nearest
+    /// that has been drawn; none while there is no such level, when the picture is left out.
+    std::optional<int> levelDrawn(const BatchState& state) const
     {
-        return late_ == LatePictures::LeaveOut && state.texture && state.texture->data().isLate();
+        const int level = state.detailLevel;
+        if (late_ == LatePictures::Wait || !state.texture || !state.texture->data().isLate(level))
+            return level;
+        for (int distance = 1; distance < DetailLevels; ++distance) {
+            for (const int near : {level - distance, level + distance}) {
+                if (near >= 0 && near < DetailLevels && isUploaded(state.texture->data(), near))
+                    return near;
+            }
+        }
+        return std::nullopt;
     }
 
     static bool isUploaded(const TextureData& data, int level)
@@ -212,8 +225,8 @@ private:
                                                           bitmap.pixels.data(), bitmap.isOpaque());
     }
 
-    /// The pictures that the frame shows for the first time are decoded together, before anything is drawn; those
-    /// that it leaves out start decoding in the background.
+    /// The pictures that the frame shows for the first time, or at a detail level for the first time, are decoded
+    /// together, before anything is drawn; those that are late start decoding in the background.
     void uploadFirstDrawings(const DrawBatches& frame)
     {
         std::vector<FirstDrawing> pictures;
@@ -225,8 +238,8 @@ private:
             };
             if (!data || isUploaded(*data, level))
                 continue;
-            if (isLeftOut(batch.state))
-                data->startDecoding();
+            if (levelDrawn(batch.state) != level)
+                data->startDecoding(level);
             else if (std::ranges::none_of(pictures, isSame))
                 pictures.push_back({data, level});
         }

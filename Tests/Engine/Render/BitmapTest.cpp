@@ -4,11 +4,17 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <functional>
+#include <map>
 #include <thread>
 
 #ifdef __SANITIZE_ADDRESS__
 /// The address sanitizer's count of the bytes that are allocated and not freed.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
+/// Calls `allocated` after each allocation and `freed` before each release, on any thread, for the rest of the run.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*allocated)(const volatile void*, size_t),
+                                                         void (*freed)(const volatile void*));
 #endif
 
 namespace tumbix {
@@ -70,6 +76,44 @@ Bytes jpegPosingAsSvg(int width, int height)
     return file;
 }
 
+#ifdef __SANITIZE_ADDRESS__
+/// A chunk of a kind that the decoder inflates, holding `size` bytes once inflated.
+Bytes compressedChunk(const char* kind, size_t size)
+{
+    // After the keyword, what each kind has before its compressed bytes.
+    const std::map<std::string, Bytes> starts{{"zTXt", {0}}, {"iTXt", {1, 0, 0, 0}}, {"iCCP", {0}}};
+    Bytes content{'k', 'e', 'y', 0};
+    const Bytes& start = starts.at(kind);
+    content.insert(content.end(), start.begin(), start.end());
+    const Bytes inflated(size, 'a');
+    uLongf compressedSize = compressBound(size);
+    Bytes compressed(compressedSize);
+    compress2(compressed.data(), &compressedSize, inflated.data(), size, Z_BEST_COMPRESSION);
+    content.insert(content.end(), compressed.begin(), compressed.begin() + std::ptrdiff_t(compressedSize));
+    Bytes chunk;
+    appendChunk(chunk, kind, content);
+    return chunk;
+}
+
+/// The most bytes allocated at once, beyond what was when it started, while `work` ran.
+size_t peakAllocation(const std::function<void()>& work)
+{
+    static std::atomic<size_t> peak = 0;
+    static const int hooks = __sanitizer_install_malloc_and_free_hooks(
+        [](const volatile void*, size_t) {
+            const size_t now = __sanitizer_get_current_allocated_bytes();
+            for (size_t seen = peak; now > seen && !peak.compare_exchange_weak(seen, now);) {
+            }
+        },
+        [](const volatile void*) {});
+    EXPECT_NE(hooks, 0);
+    const size_t before = __sanitizer_get_current_allocated_bytes();
+    peak = before;
+    work();
+    return peak - before;
+}
+#endif
+
 std::string written(const Bytes& file, const std::string& name = "picture")
 {
     std::string path = testing::TempDir() + name + "-" + std::to_string(getpid());
@@ -120,6 +164,9 @@ TEST(Bitmap, APictureIsMeasuredAsItsDecoderReadsItAndRefusedWhenLarge)
         {"a small JPEG that looks like an SVG to a sniffer", jpegPosingAsSvg(16, 12), std::tuple(16, 12, false)},
         {"a JPEG of 100 scans", progressiveJpeg(64, 48, 100), std::tuple(64, 48, false)},
         {"a JPEG of 101 scans", progressiveJpeg(64, 48, 101), std::tuple(64, 48, false), false},
+        {"a JPEG whose coefficients are refined as often as their bits can be", refiningJpeg(64, 48, 13),
+         std::tuple(64, 48, false)},
+        {"a JPEG whose coefficients are refined once more", refiningJpeg(64, 48, 14), std::tuple(64, 48, false), false},
         {"a JPEG whose scans need more to be held than may be",
          progressiveJpeg(512, 512, 1),
          std::tuple(512, 512, false),
@@ -201,6 +248,32 @@ TEST(Bitmap, ABrokenPictureDecodedOnAHelperThreadLeavesNothingBehind)
     const size_t before = __sanitizer_get_current_allocated_bytes();
     decodeOnHelpers();
     EXPECT_LE(__sanitizer_get_current_allocated_bytes(), before);
+#endif
+}
+
+TEST(Bitmap, APngCostsWhatItsPixelsDoWhateverElseItHolds)
+{
+#ifndef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer counts what is allocated";
+#else
+    // Texts and a colour profile of 4 MB each, in 12 KB of file, between a grey palette and the pixels.
+    constexpr size_t Inflated = 4 << 20;
+    constexpr uint8_t Palette = 3;
+    Bytes chunks;
+    appendChunk(chunks, "PLTE", {128, 128, 128});
+    for (const char* kind : {"zTXt", "iTXt", "iCCP"}) {
+        const Bytes chunk = compressedChunk(kind, Inflated);
+        chunks.insert(chunks.end(), chunk.begin(), chunk.end());
+    }
+    const std::string path = written(png(3, 1, Palette, chunks, [](uint32_t) { return Bytes(3); }));
+    std::optional<Bitmap> bitmap;
+    const size_t peak = peakAllocation([&] {
+        EXPECT_TRUE(readPictureHeader(path));
+        bitmap = loadBitmap(path);
+    });
+    EXPECT_LT(peak, size_t{1} << 20);
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->pixels, (Bytes{128, 128, 128, 255, 128, 128, 128, 255, 128, 128, 128, 255}));
 #endif
 }
 
