@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace tumbix {
 namespace {
 
 constexpr uint32_t SingleDensityPixelsPerMetre = 1000;
+/// What an index of eight bits can reach.
+constexpr int PaletteEntries = 256;
 
 // The decoder reports a fault through a callback, which leaves by longjmp for the setjmp of the step under way. The
 // steps hold only plain values, and reach what the caller owns by reference, so that no destructor is skipped.
@@ -75,45 +78,105 @@ std::optional<PictureHeader> readHeader(Png& png, const Decoding& decoding)
     return checkedHeader(width, height, singleDensity);
 }
 
-/// Whatever the file holds comes out as eight bits of red, green, blue and alpha: a palette's entries, grey, a
-/// transparent colour and a missing alpha expanded, sixteen bits cut to their upper eight.
-void expandToRgba(png_structp decoder, png_infop info)
+/// How the decoder's rows become premultiplied red, green, blue and alpha.
+struct Colours {
+    /// Rows of palette indices, a byte each, looked up in `palette`. Each entry is premultiplied once, where the
+    /// decoder would expand every pixel and each would then be premultiplied: that took the grounds twice as long.
+    bool isIndexed = false;
+    /// Premultiplied; an index past the file's palette is opaque black, as the decoder expands it.
+    std::array<std::array<uint8_t, Channels>, PaletteEntries> palette{};
+    /// Otherwise, whether a pixel may be other than opaque: an opaque picture's pixels need no premultiplying.
+    bool mayBeTranslucent = false;
+
+    /// The bytes of a decoded pixel.
+    int channels() const { return isIndexed ? 1 : Channels; }
+    /// `count` pixels from `decoded` to `pixels`, which may be the same bytes.
+    void apply(const uint8_t* decoded, uint8_t* pixels, size_t count) const;
+};
+
+uint8_t premultiplied(uint8_t channel, uint8_t alpha)
 {
-    const png_byte kind = png_get_color_type(decoder, info);
-    png_set_strip_16(decoder);
-    png_set_expand(decoder);
-    if (kind == PNG_COLOR_TYPE_GRAY || kind == PNG_COLOR_TYPE_GRAY_ALPHA)
-        png_set_gray_to_rgb(decoder);
-    png_set_filler(decoder, 0xFF, PNG_FILLER_AFTER);
+    return static_cast<uint8_t>((channel * alpha + 127) / 255);
 }
 
 void premultiply(uint8_t* pixels, size_t count)
 {
     for (uint8_t* const end = pixels + count * Channels; pixels != end; pixels += Channels) {
         for (int channel = 0; channel < 3 && pixels[3] != 255; ++channel)
-            pixels[channel] = static_cast<uint8_t>((pixels[channel] * pixels[3] + 127) / 255);
+            pixels[channel] = premultiplied(pixels[channel], pixels[3]);
     }
 }
 
-/// The rows, into `halving`. An interlaced picture's passes fill `whole` first, which is refused when it would take
-/// more than `workingBytes`.
-bool readRows(Png& png, Halving& halving, std::vector<uint8_t>& whole, size_t workingBytes)
+void Colours::apply(const uint8_t* decoded, uint8_t* pixels, size_t count) const
+{
+    if (isIndexed) {
+        for (const uint8_t* const end = decoded + count; decoded != end; ++decoded, pixels += Channels)
+            std::memcpy(pixels, palette[*decoded].data(), Channels);
+        return;
+    }
+    if (decoded != pixels)
+        std::copy_n(decoded, count * Channels, pixels);
+    if (mayBeTranslucent)
+        premultiply(pixels, count);
+}
+
+/// A palette's indices come out a byte each. Whatever else the file holds comes out as eight bits of red, green, blue
+/// and alpha: grey, a transparent colour and a missing alpha expanded, sixteen bits cut to their upper eight.
+Colours setColours(png_structp decoder, png_infop info)
+{
+    const png_byte kind = png_get_color_type(decoder, info);
+    const bool hasTransparency = png_get_valid(decoder, info, PNG_INFO_tRNS) != 0;
+    Colours colours;
+    if (kind == PNG_COLOR_TYPE_PALETTE) {
+        colours.isIndexed = true;
+        std::ranges::fill(colours.palette, std::array<uint8_t, Channels>{0, 0, 0, 255});
+        png_colorp entries = nullptr;
+        int count = 0;
+        png_get_PLTE(decoder, info, &entries, &count);
+        png_bytep alphas = nullptr;
+        int alphaCount = 0;
+        if (hasTransparency)
+            png_get_tRNS(decoder, info, &alphas, &alphaCount, nullptr);
+        for (int index = 0; index < std::min(count, PaletteEntries); ++index) {
+            const uint8_t alpha = index < alphaCount ? alphas[index] : 255;
+            const png_color& colour = entries[index];
+            colours.palette[index] = {premultiplied(colour.red, alpha), premultiplied(colour.green, alpha),
+                                      premultiplied(colour.blue, alpha), alpha};
+        }
+        png_set_packing(decoder);
+        return colours;
+    }
+    colours.mayBeTranslucent = (kind & PNG_COLOR_MASK_ALPHA) != 0 || hasTransparency;
+    png_set_strip_16(decoder);
+    png_set_expand(decoder);
+    if (kind == PNG_COLOR_TYPE_GRAY || kind == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(decoder);
+    png_set_filler(decoder, 0xFF, PNG_FILLER_AFTER);
+    return colours;
+}
+
+/// The rows, into `halving`, through `indices` when they are a palette's. An interlaced picture's passes fill
+/// `whole` first, which is refused when it would take more than `workingBytes`.
+bool readRows(Png& png, Halving& halving, std::vector<uint8_t>& indices, std::vector<uint8_t>& whole,
+              size_t workingBytes)
 {
     if (setjmp(png_jmpbuf(png.decoder)) != 0)
         return false;
     const png_uint_32 width = png_get_image_width(png.decoder, png.info);
     const png_uint_32 height = png_get_image_height(png.decoder, png.info);
-    expandToRgba(png.decoder, png.info);
+    const Colours colours = setColours(png.decoder, png.info);
     const int passes = png_set_interlace_handling(png.decoder);
     png_read_update_info(png.decoder, png.info);
-    const size_t stride = size_t{width} * Channels;
+    const size_t stride = size_t{width} * colours.channels();
     if (png_get_rowbytes(png.decoder, png.info) != stride)
         return false;
     if (passes == 1) {
+        indices.resize(colours.isIndexed ? stride : 0);
         for (png_uint_32 row = 0; row < height; ++row) {
             uint8_t* pixels = halving.row();
-            png_read_row(png.decoder, pixels, nullptr);
-            premultiply(pixels, width);
+            uint8_t* to = colours.isIndexed ? indices.data() : pixels;
+            png_read_row(png.decoder, to, nullptr);
+            colours.apply(to, pixels, width);
             halving.add();
         }
         return true;
@@ -125,9 +188,8 @@ bool readRows(Png& png, Halving& halving, std::vector<uint8_t>& whole, size_t wo
         for (png_uint_32 row = 0; row < height; ++row)
             png_read_row(png.decoder, &whole[row * stride], nullptr);
     }
-    premultiply(whole.data(), size_t{width} * height);
     for (png_uint_32 row = 0; row < height; ++row) {
-        std::copy_n(&whole[row * stride], stride, halving.row());
+        colours.apply(&whole[row * stride], halving.row(), width);
         halving.add();
     }
     return true;
@@ -148,8 +210,9 @@ std::optional<Bitmap> decodePng(std::FILE* file, const Decoding& decoding)
     if (!header)
         return std::nullopt;
     Halving halving(header->width, header->height, decoding.halvings);
+    std::vector<uint8_t> indices;
     std::vector<uint8_t> whole;
-    if (!readRows(png, halving, whole, decoding.workingBytes))
+    if (!readRows(png, halving, indices, whole, decoding.workingBytes))
         return std::nullopt;
     return halving.finish();
 }
