@@ -2,7 +2,6 @@
 
 #include "Common/Unzip.h"
 #include "Core/MainThread.h"
-#include "Platform/NativeEntries.h"
 #include "Scene/Label.h"
 #include "Scene/Sprite.h"
 #include "Scene/Stage.h"
@@ -57,7 +56,7 @@ void DesktopPhone::scan(bool start)
     postToMainThread([this, scan = std::weak_ptr(scan_)] {
         if (scan.expired() || linked_)
             return;
-        native::foundedDeviceChanged(RobotName);
+        reports->foundedDeviceChanged(RobotName);
         linkUp();
     });
 }
@@ -68,9 +67,9 @@ void DesktopPhone::linkUp()
     linked_ = true;
     if (robot_)
         robot_->connect();
-    native::deviceConnected(RobotName, RobotAddress);
-    native::didDiscoverCharacteristicsForService(1);
-    native::didDiscoverCharacteristicsForService(2);
+    reports->deviceConnected(RobotName, RobotAddress);
+    reports->didDiscoverCharacteristicsForService(1);
+    reports->didDiscoverCharacteristicsForService(2);
 }
 
 void DesktopPhone::linkDown()
@@ -78,7 +77,7 @@ void DesktopPhone::linkDown()
     linked_ = false;
     if (robot_)
         robot_->disconnect();
-    native::deviceDisconnected();
+    reports->deviceDisconnected();
 }
 
 void DesktopPhone::tellDrop()
@@ -98,7 +97,7 @@ void DesktopPhone::advance(double seconds)
     }
     tellDrop();
     for (const sim::Packet& packet : robot_->takePackets())
-        native::bytesReceived(packet);
+        reports->bytesReceived(packet);
 }
 
 bool DesktopPhone::write(const std::vector<uint8_t>& bytes, bool mayRefuse)

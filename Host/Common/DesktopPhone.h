@@ -1,11 +1,27 @@
 #pragma once
 
 #include "Controller/Robot.h"
+#include "Platform/NativeEntries.h"
 #include "Services/HostCalls.h"
 
 #include <memory>
 
 namespace tumbix {
+
+/// What the phone tells the app: each call reaches the app's native entry of the same name.
+class PhoneReports {
+public:
+    virtual ~PhoneReports() = default;
+
+    virtual void foundedDeviceChanged(const std::string& device) { native::foundedDeviceChanged(device); }
+    virtual void deviceConnected(const std::string& name, const std::string& address)
+    {
+        native::deviceConnected(name, address);
+    }
+    virtual void didDiscoverCharacteristicsForService(int type) { native::didDiscoverCharacteristicsForService(type); }
+    virtual void bytesReceived(std::span<const uint8_t> chunk) { native::bytesReceived(chunk); }
+    virtual void deviceDisconnected() { native::deviceDisconnected(); }
+};
 
 /// Answers the app's calls to the phone, and is the radio between the app and the simulated robot.
 class DesktopPhone : public HostCalls {
@@ -31,6 +47,9 @@ public:
     /// How many of the next writes that ask for a result fail.
     int writesToRefuse = 0;
 
+    /// Where the phone's reports go; a test may stand between the phone and the app.
+    PhoneReports* reports = &toTheApp_;
+
     /// Records for the owner to take: every write, refused ones too; the toasts; what the robot could not take.
     std::vector<std::vector<uint8_t>> writes;
     std::vector<std::string> toasts;
@@ -43,6 +62,7 @@ private:
     bool write(const std::vector<uint8_t>& bytes, bool mayRefuse);
     void showToast(const std::string& text);
 
+    PhoneReports toTheApp_;
     sim::Robot* robot_;
     bool linked_ = false;
     /// Lives while a scan is under way.

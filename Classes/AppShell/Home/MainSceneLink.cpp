@@ -2,7 +2,6 @@
 
 #include "AppShell/ConfigDataManager.h"
 #include "AppShell/CultrureService.h"
-#include "AppShell/GameSceneManager.h"
 #include "AppShell/GlobalFunction.h"
 #include "AppShell/Home/BatteryRules.h"
 #include "AppShell/PopMenu.h"
@@ -10,6 +9,7 @@
 #include "Core/Log.h"
 #include "DataExchange/Bluetooth/BlueDataManager.h"
 #include "DataExchange/Bluetooth/BlueService.h"
+#include "DataExchange/Bluetooth/BlueconnectScene.h"
 #include "DataExchange/Bluetooth/SensorTool.h"
 #include "DataExchange/Http/NetRequest.h"
 #include "Services/Settings.h"
@@ -162,7 +162,7 @@ void MainScene::toggleLink()
 {
     const BlueService& link = blueService();
     if (!link.getIsConnected()) {
-        goForward(SceneBlueconnect);
+        BlueconnectScene::openScene();
     } else if (!link.getIsShakeHands()) {
         endLink();
     } else {

@@ -70,6 +70,7 @@ void BlueService::deviceConnected(const std::string& /*name*/, const std::string
     if (isConnected_ || isShakeHands_ || isDisConnecting_)
         deviceDisconnected();
     isConnected_ = true;
+    ++connections_;
     raiseEvent("deviceConnected");
 }
 
@@ -97,6 +98,7 @@ void BlueService::bytesReceived(const Frame& chunk)
     silence_ = 0;
     if (!isShakeHands_) {
         isConnected_ = isShakeHands_ = true;
+        ++connections_;
         deviceShakeHandle();
     }
     if (blueData().getUpdateAllStateType() == UpdatingSensor)
@@ -120,9 +122,11 @@ void BlueService::deviceDisconnected()
 
 void BlueService::deviceConnectedShow() const
 {
+    // A connection that comes before the prompt shows has replaced the link that it would tell of.
     if (disconnectState_ == DisconnectUnasked)
-        postToMainThread([] {
-            BlueconnectScene::offer(*stage().scene(), BlueconnectScene::AboveAllZ, BlueconnectScene::AboveAllZ);
+        postToMainThread([connections = connections_] {
+            if (blueService().connections_ == connections)
+                BlueconnectScene::offer(*stage().scene(), BlueconnectScene::AboveAllZ, BlueconnectScene::AboveAllZ);
         });
 }
 

@@ -129,6 +129,8 @@ private:
     std::deque<ZUCommand> pending_;
     std::function<void(bool)> cameraCallback_;
     float silence_ = 0;
+    /// Links that have come up, by a connection or a handshake.
+    unsigned connections_ = 0;
 
     bool isConnected_ = false;
     bool isShakeHands_ = false;

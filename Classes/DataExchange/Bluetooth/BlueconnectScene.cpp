@@ -16,6 +16,7 @@ constexpr int Lights = 6;
 constexpr int LightActionTag = 101;
 constexpr float FlashSeconds = 1.F / 6;
 constexpr char LinkPromptName[] = "linkPrompt";
+constexpr char SearchName[] = "search";
 
 PopMenu* openLinkPrompt()
 {
@@ -26,16 +27,35 @@ PopMenu* openLinkPrompt()
 
 BlueconnectScene::BlueconnectScene(bool overlay) : isBlueconnectLayer_(overlay)
 {
+    setName(SearchName);
     initUI();
+}
+
+bool BlueconnectScene::isOpen()
+{
+    return stage().scene()->find<BlueconnectScene>(SearchName) != nullptr;
+}
+
+void BlueconnectScene::open(Node& parent, int z)
+{
+    if (!isOpen())
+        parent.addChild(make<BlueconnectScene>(), z);
+}
+
+void BlueconnectScene::openScene()
+{
+    if (!isOpen())
+        goForward(SceneBlueconnect);
 }
 
 void BlueconnectScene::offer(Node& parent, int promptZ, int overlayZ, const std::string& textKey)
 {
     // A lost link is heard by the link and by the screen that it stops; the child needs to hear of it once.
-    if (openLinkPrompt())
+    // Over the search the question would only lead to a second one: the phone reports a drop when an attempt fails.
+    if (openLinkPrompt() || isOpen())
         return;
-    const auto open = [&parent, overlayZ] { parent.addChild(make<BlueconnectScene>(), overlayZ); };
-    PopMenu* question = tell(parent, PopMenu::question(textKey, open), promptZ);
+    const auto search = [&parent, overlayZ] { open(parent, overlayZ); };
+    PopMenu* question = tell(parent, PopMenu::question(textKey, search), promptZ);
     // Once the robot is back, "Yes" would open the search for a robot that is there.
     question->listen("deviceShakeHandle", [question](const Event&) { question->dismiss(); });
 }

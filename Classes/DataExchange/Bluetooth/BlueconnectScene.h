@@ -16,8 +16,16 @@ public:
     /// Over a screen and its dialogs: where a lost link's prompt and the search that it opens stand.
     static constexpr int AboveAllZ = 1000;
 
+    /// Whether the running scene shows the search. There is only ever one, and it is the way to connect: no prompt
+    /// about the link stands over it.
+    static bool isOpen();
+    /// Opens the search over `parent`, or as a screen of its own; neither while it is open.
+    static void open(Node& parent, int z);
+    static void openScene();
+
     /// Tells the user that the robot is not connected. "Yes" opens the overlay on `parent`.
-    /// Nothing is added while another prompt about the link is open. The question closes itself at the next handshake.
+    /// Nothing is added while the search or another prompt about the link is open. The question closes itself at the
+    /// next handshake.
     static void offer(Node& parent, int promptZ, int overlayZ, const std::string& textKey = "Bluetooth not connected");
     /// Shows a prompt about the link in place of one that is open. It stays until it is answered.
     static PopMenu* tell(Node& parent, const Ref<PopMenu>& prompt, int z);

@@ -34,9 +34,9 @@ void leaveStoppedUpdate(int kind)
         if (ownScreen)
             goForward(SceneFirmwareUpdate);
     } else if (ownScreen) {
-        goForward(SceneBlueconnect);
+        BlueconnectScene::openScene();
     } else {
-        stage().scene()->addChild(make<BlueconnectScene>(), BlueconnectScene::AboveAllZ);
+        BlueconnectScene::open(*stage().scene(), BlueconnectScene::AboveAllZ);
     }
 }
 

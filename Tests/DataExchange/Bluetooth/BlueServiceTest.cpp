@@ -156,5 +156,31 @@ TEST_F(ControllerLink, OnlyADropThatNobodyAskedForOffersToReconnect)
     EXPECT_THAT(tx(), IsEmpty());
 }
 
+TEST_F(ControllerLink, APromptForALinkThatANewerOneReplacedIsNotShown)
+{
+    const std::pair<const char*, std::function<void()>> relinks[] = {
+        {"the drop handled ahead of the queue",
+         [] {
+             native::deviceDisconnected();
+             native::deviceConnected("", "");
+         }},
+        {"the drop handled a frame before",
+         [&] {
+             play({"link down", "link up"});
+         }},
+    };
+    for (const auto& [how, relink] : relinks) {
+        SCOPED_TRACE(how);
+        connect();
+        relink();
+        drive("wait 0.1");
+        EXPECT_FALSE(offersToReconnect());
+        // The new link's own drop is told.
+        play({"link down", "wait 0.1"});
+        EXPECT_TRUE(offersToReconnect());
+        play({"tap tag:1003", "wait 0.1"});
+    }
+}
+
 } // namespace
 } // namespace tumbix

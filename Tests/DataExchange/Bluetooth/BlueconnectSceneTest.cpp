@@ -2,6 +2,7 @@
 
 #include "AppShell/ConfigDataManager.h"
 #include "AppShell/GameSceneManager.h"
+#include "AppShell/PopMenu.h"
 #include "DataExchange/Bluetooth/LinkTest.h"
 
 namespace tumbix {
@@ -20,6 +21,18 @@ protected:
     }
 
     static const auto& history() { return GameSceneManager::getInstance()->history(); }
+
+    /// How many searches for the robot the running scene holds.
+    static int searches()
+    {
+        const std::function<int(const Node&)> count = [&count](const Node& node) {
+            int found = dynamic_cast<const BlueconnectScene*>(&node) ? 1 : 0;
+            for (const auto& child : node.children())
+                found += count(*child);
+            return found;
+        };
+        return count(*stage().scene());
+    }
 
     PhoneCalls phone{host().phone()};
 };
@@ -92,6 +105,32 @@ TEST_F(ConnectScreen, TheOverlayLeavesTheScreenBehindItAlone)
         }
         drive("expect-no blueBg");
         EXPECT_THAT(history(), ElementsAre(SceneMain, SceneProSelect));
+    }
+}
+
+TEST_F(ConnectScreen, OnlyOneSearchIsEverOpenAndNoPromptAboutTheLinkStandsOverIt)
+{
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"the home screen's button", [&] { open(); }},
+        {"the prompt of a drop",
+         [&] {
+             connect();
+             play({"link down", "wait 0.1", "tap tag:1004", "wait 0.3"});
+         }},
+    };
+    for (const auto& [road, opening] : roads) {
+        SCOPED_TRACE(road);
+        opening();
+        // The phone reports a drop when an attempt to connect fails.
+        play({"link down", "wait 0.5", "expect-no class:PopMenu"});
+        // Whatever else would open one: a screen's own prompt, or a road that leads straight to the search.
+        BlueconnectScene::offer(*stage().scene(), PopMenu::Z, 10);
+        BlueconnectScene::open(*stage().scene(), BlueconnectScene::AboveAllZ);
+        BlueconnectScene::openScene();
+        play({"wait 0.3", "expect-no class:PopMenu"});
+        EXPECT_EQ(searches(), 1);
+        play({"tap Button_1", "wait 0.3"});
+        EXPECT_EQ(searches(), 0);
     }
 }
 
