@@ -12,6 +12,8 @@ namespace {
 void stopProgramThen(PrompBoxLayer* box, const std::function<void()>& action)
 {
     box->showSetTxtContent2(tr("StoppingProgramming"));
+    // A lost link takes the stop along: its answer never comes, and the link's own prompt tells of it.
+    box->listen("deviceDisconnected", [box](const Event&) { box->removeFromParent(); });
     blueData().stopProgram(box->guard([box, action] {
         if (!box->isOnStage())
             return;

@@ -149,7 +149,7 @@ TEST_F(Home, FirmwareThatDiffersIsOfferedOnceItIsOnThePhone)
 
 TEST_F(Home, AGuardedActionWaitsForTheStopAndIsDroppedWithItsBox)
 {
-    for (const std::string closer : {"", "btn_OK", "btn_cancel"}) {
+    for (const std::string closer : {"", "tap btn_OK", "tap btn_cancel", "link down"}) {
         connect();
         receive("55 01 04 01 00 00 00 00 01"); // A program runs on its own.
         int runs = 0;
@@ -157,8 +157,12 @@ TEST_F(Home, AGuardedActionWaitsForTheStopAndIsDroppedWithItsBox)
         drive("tap btn_OK");
         drive("expect key:StoppingProgramming");
         if (!closer.empty())
-            drive("tap " + closer);
+            drive(closer);
         EXPECT_EQ(runs, 0);
+        if (closer == "link down") {
+            drive("expect-no key:StoppingProgramming");
+            connect();
+        }
         receive("550105010B");
         EXPECT_EQ(runs, closer.empty() ? 1 : 0) << closer;
         drive("expect-no btn_OK");

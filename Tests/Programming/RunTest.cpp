@@ -24,7 +24,13 @@ TEST_F(Download, CanBeRepeatedAfterTheLinkDropsAtAnyFrame)
             sent += std::ranges::count_if(tx(), Matches(isPartOfDownload));
         }
         ASSERT_EQ(sent, frames);
-        play({"robot drop", "wait 0.3", "tap key:stopProgramming", "tap tag:1004", "wait 6", "robot trace"});
+        play({"tx", "robot drop", "wait 0.3"});
+        // The drop ends the sending, and writes nothing: a stop could reach the robot of the next link. A program
+        // that the controller has taken whole runs on as it did.
+        EXPECT_THAT(tx(), IsEmpty());
+        EXPECT_FALSE(succeeds("expect \"key:Program is written to\""));
+        drive(frames == 7 ? "tap key:stopProgramming" : "expect key:startProgramming");
+        play({"tap tag:1004", "wait 6", "robot trace"});
         play({"tap key:startProgramming", "wait 1", "robot did program of 3 statements starts",
               "robot expect variable A 2", "expect-no \"key:Program is written to\"", "tap btn_start", "wait 0.1"});
     }

@@ -41,6 +41,7 @@ ProgrammingScene::ProgrammingScene()
             readyToSavaFile();
     });
     listen(FinishCardByteCommandEvent, [this](const Event&) { removeDownloadCodeLayer(); });
+    listen("deviceDisconnected", [this](const Event&) { endSendingWithLink(); });
 }
 
 ProgrammingScene::~ProgrammingScene()

@@ -47,6 +47,8 @@ private:
     void onTouchBegin();
     void runProgram();
     void stopProgram();
+    /// A lost link ends a program's sending as Stop does. A program that the controller has taken whole runs on.
+    void endSendingWithLink();
     void setRunning(bool running);
     void removeDownloadCodeLayer();
     void showProgrammingShowLayer();

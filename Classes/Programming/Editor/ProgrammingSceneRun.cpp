@@ -61,6 +61,15 @@ void ProgrammingScene::stopProgram()
     blueData().stopProgram();
 }
 
+void ProgrammingScene::endSendingWithLink()
+{
+    if (!downloadCodeLayer_)
+        return;
+    // The link forgets what waits for the controller, and a stop written now could reach the robot of a newer link.
+    std::exchange(downloadCodeLayer_, nullptr)->removeFromParent();
+    setRunning(false);
+}
+
 void ProgrammingScene::setRunning(bool running)
 {
     isRunning_ = running;
