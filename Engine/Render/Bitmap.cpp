@@ -3,8 +3,6 @@
 #include "Render/Halving.h"
 #include "Render/PictureFiles.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -15,20 +13,11 @@
 namespace tumbix {
 namespace {
 
-/// A surface on the bitmap's own pixels.
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-Surface surfaceOver(Bitmap& bitmap)
-{
-    return {SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
-                                               bitmap.width * Channels, SDL_PIXELFORMAT_RGBA32),
-            SDL_FreeSurface};
-}
-
 using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
-File open(const std::string& path)
+File open(const std::string& path, const char* mode = "rb")
 {
-    return {std::fopen(path.c_str(), "rb"), std::fclose};
+    return {std::fopen(path.c_str(), mode), std::fclose};
 }
 
 enum class Kind { Unknown, Png, Jpeg };
@@ -101,10 +90,15 @@ std::optional<Bitmap> loadBitmap(const std::string& path, const Decoding& decodi
 
 bool saveBitmap(const Bitmap& bitmap, const std::string& path)
 {
-    // SDL wants pixels that it could write to.
-    Bitmap copy = bitmap;
-    const Surface surface = surfaceOver(copy);
-    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+    File file = open(path, "wb");
+    if (!file)
+        return false;
+    const bool isWritten = writePng(file.get(), bitmap) && std::fflush(file.get()) == 0;
+    file.reset();
+    // A file cut short would pass for a picture until it is read.
+    if (!isWritten)
+        std::remove(path.c_str());
+    return isWritten;
 }
 
 int halvingsToFit(int width, int height, int64_t pixels)

@@ -225,6 +225,20 @@ TEST(Bitmap, APictureHalvedAsItIsDecodedIsWhatHalvingItAfterwardsGives)
     }
 }
 
+TEST(Bitmap, ASavedBitmapIsReadBackAsItWas)
+{
+    // Opaque, half and barely seen, and clear, premultiplied; three wide, so that a row is no whole number of words.
+    const Bitmap bitmap{
+        3, 2, {255, 0, 0, 255, 100, 50, 20, 128, 1, 2, 3, 4, 0, 0, 0, 0, 30, 60, 90, 255, 128, 128, 0, 128}};
+    const std::string path = testing::TempDir() + "saved-" + std::to_string(getpid()) + ".png";
+    ASSERT_TRUE(saveBitmap(bitmap, path));
+    const Bitmap loaded = loadBitmap(path).value_or(Bitmap{});
+    EXPECT_EQ(std::tuple(loaded.width, loaded.height, loaded.pixels),
+              std::tuple(bitmap.width, bitmap.height, bitmap.pixels));
+    EXPECT_FALSE(saveBitmap(bitmap, testing::TempDir() + "no-such-folder/saved.png"));
+    EXPECT_FALSE(saveBitmap(Bitmap{3, 2, {0, 0, 0, 0}}, path));
+}
+
 TEST(Bitmap, ABrokenPictureDecodedOnAHelperThreadLeavesNothingBehind)
 {
 #ifndef __SANITIZE_ADDRESS__
