@@ -12,6 +12,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <thread>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -114,10 +115,10 @@ Bytes photoJpeg(int width, int height)
         jpeg_write_scanlines(&encoder, &rows, 1);
     }
     jpeg_finish_compress(&encoder);
-    Bytes file(out, out + size);
     jpeg_destroy_compress(&encoder);
-    std::free(out);
-    return file;
+    // The encoder's own allocation.
+    const std::unique_ptr<unsigned char, void (*)(void*)> owned(out, std::free);
+    return {out, out + size};
 }
 
 #ifdef __SANITIZE_ADDRESS__
