@@ -24,7 +24,7 @@ std::optional<PictureHeader> readPngHeader(std::FILE* file, const Decoding& deco
 std::optional<Bitmap> decodePng(std::FILE* file, const Decoding& decoding);
 std::optional<PictureHeader> readJpegHeader(std::FILE* file);
 std::optional<Bitmap> decodeJpeg(std::FILE* file, const Decoding& decoding);
-/// Red, green, blue and alpha of eight bits a channel.
+/// Red, green, blue and alpha of eight bits a channel; false for a bitmap whose bytes do not fit its size.
 bool writePng(std::FILE* file, const Bitmap& bitmap);
 
 } // namespace tumbix
