@@ -8,6 +8,9 @@
 
 namespace tumbix {
 
+/// The bytes of a bitmap's pixel.
+constexpr int Channels = 4;
+
 /// Rows from the top; red, green, blue and alpha, premultiplied.
 struct Bitmap {
     int width = 0;

@@ -1,6 +1,7 @@
 #include "Render/DrawList.h"
 
 #include "Render/DrawBatches.h"
+#include "Render/Premultiplied.h"
 #include "Render/TextLines.h"
 
 #include <algorithm>
@@ -36,11 +37,12 @@ void addQuad(DrawBatches& list, const Quad& corners, const Rect& source, Color c
 {
     const Quad texturePoints{
         {{source.x, source.top()}, {source.right(), source.top()}, {source.right(), source.y}, {source.x, source.y}}};
-    const Color premultiplied = color * Color{color.alpha, color.alpha, color.alpha};
+    const Color stored{premultiplied(color.red, color.alpha), premultiplied(color.green, color.alpha),
+                       premultiplied(color.blue, color.alpha), color.alpha};
     for (const size_t corner : {0, 1, 2, 0, 2, 3}) {
         const Point position{2 * corners[corner].x / list.visible.width - 1,
                              2 * corners[corner].y / list.visible.height - 1};
-        list.vertices.push_back({position, texturePoints[corner], premultiplied});
+        list.vertices.push_back({position, texturePoints[corner], stored});
     }
     list.batches.back().vertexCount += 6;
 }

@@ -1,5 +1,8 @@
 #include "Render/PictureFiles.h"
 
+#include "Render/Halving.h"
+#include "Render/Premultiplied.h"
+
 #include <algorithm>
 #include <climits>
 #include <csetjmp>
@@ -17,9 +20,6 @@ constexpr int MostScans = 100;
 constexpr int64_t MostPasses = 14;
 /// The decoder scales by itself down to an eighth.
 constexpr int MostScaledHalvings = 3;
-
-// The decoder reports a fault through a callback, which leaves by longjmp for the setjmp of the step under way. The
-// steps hold only plain values, and reach what the caller owns by reference, so that no destructor is skipped.
 
 struct JpegErrors {
     jpeg_error_mgr manager{};
@@ -109,12 +109,13 @@ std::optional<PictureHeader> readHeader(Jpeg& jpeg)
     return readFrame(jpeg, width, height) ? checkedHeader(width, height, false) : std::nullopt;
 }
 
-/// Ink that covers, as such files store it, inverted: the more of each, the brighter.
+/// Ink that covers, as such files store it, inverted: the more of each, the brighter. The black ink darkens the
+/// other three as an alpha would.
 void cmykToRgb(uint8_t* pixels, size_t count)
 {
     for (uint8_t* const end = pixels + count * Channels; pixels != end; pixels += Channels) {
         for (int channel = 0; channel < 3; ++channel)
-            pixels[channel] = static_cast<uint8_t>((pixels[channel] * pixels[3] + 127) / 255);
+            pixels[channel] = premultiplied(pixels[channel], pixels[3]);
         pixels[3] = 255;
     }
 }

@@ -6,50 +6,25 @@
 
 namespace tumbix {
 
-// The decoders of the two kinds of picture file, each reading from the start of an open file.
-
-constexpr int Channels = 4;
+// The readers and the writer of the two kinds of picture file, each working from the start of an open file.
+//
+// Their libraries report a fault through a callback, which leaves by longjmp for the setjmp of the step under way. The
+// steps hold only plain values, and reach what the caller owns by reference, so that no destructor is skipped.
 
 /// The header of a picture that may be decoded: no side is 0 or over 8,192 pixels.
-std::optional<PictureHeader> checkedHeader(uint32_t width, uint32_t height, bool singleDensity);
-/// A side halved so many times, rounded up each time.
-int halvedSide(int side, int halvings);
+inline std::optional<PictureHeader> checkedHeader(uint32_t width, uint32_t height, bool singleDensity)
+{
+    constexpr uint32_t LargestSide = 8192;
+    if (width == 0 || height == 0 || width > LargestSide || height > LargestSide)
+        return std::nullopt;
+    return PictureHeader{static_cast<int>(width), static_cast<int>(height), singleDensity};
+}
 
 std::optional<PictureHeader> readPngHeader(std::FILE* file, const Decoding& decoding);
 std::optional<Bitmap> decodePng(std::FILE* file, const Decoding& decoding);
 std::optional<PictureHeader> readJpegHeader(std::FILE* file);
 std::optional<Bitmap> decodeJpeg(std::FILE* file, const Decoding& decoding);
-
-/// Takes a picture's rows from the top, premultiplied, and makes of them a bitmap halved so many times, as
-/// `Bitmap::halved` would, holding a row of each halving meanwhile.
-class Halving {
-public:
-    Halving(int width, int height, int halvings);
-
-    /// Where the next row goes, the picture's width of pixels; `add` takes it once it is filled.
-    uint8_t* row();
-    void add();
-    /// Once every row has been added.
-    Bitmap finish();
-
-private:
-    struct Step {
-        /// Of the rows that it takes.
-        int width = 0;
-        /// A row waiting for the one below it.
-        std::vector<uint8_t> upper;
-        bool isWaiting = false;
-        /// The halved row that it passes on.
-        std::vector<uint8_t> half;
-    };
-
-    void pass(size_t at, std::vector<uint8_t>& row);
-    void halve(Step& step, const uint8_t* lower, size_t at);
-
-    Bitmap halved_;
-    int rows_ = 0;
-    std::vector<Step> steps_;
-    std::vector<uint8_t> input_;
-};
+/// Red, green, blue and alpha of eight bits a channel; false for a bitmap whose bytes do not fit its size.
+bool writePng(std::FILE* file, const Bitmap& bitmap);
 
 } // namespace tumbix

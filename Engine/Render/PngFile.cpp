@@ -1,5 +1,8 @@
 #include "Render/PictureFiles.h"
 
+#include "Render/Halving.h"
+#include "Render/Premultiplied.h"
+
 #include <png.h>
 
 #include <algorithm>
@@ -12,9 +15,6 @@ namespace {
 constexpr uint32_t SingleDensityPixelsPerMetre = 1000;
 /// What an index of eight bits can reach.
 constexpr int PaletteEntries = 256;
-
-// The decoder reports a fault through a callback, which leaves by longjmp for the setjmp of the step under way. The
-// steps hold only plain values, and reach what the caller owns by reference, so that no destructor is skipped.
 
 [[noreturn]] void leavePng(png_structp decoder, png_const_charp)
 {
@@ -93,11 +93,6 @@ struct Colours {
     /// `count` pixels from `decoded` to `pixels`, which may be the same bytes.
     void apply(const uint8_t* decoded, uint8_t* pixels, size_t count) const;
 };
-
-uint8_t premultiplied(uint8_t channel, uint8_t alpha)
-{
-    return static_cast<uint8_t>((channel * alpha + 127) / 255);
-}
 
 void premultiply(uint8_t* pixels, size_t count)
 {

@@ -4,9 +4,15 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdlib>
+
+#include <jpeglib.h>
+
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <thread>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -74,6 +80,45 @@ Bytes jpegPosingAsSvg(int width, int height)
     for (const Bytes& part : {jpegSegment(0xFE, comment), jpegFrame(width, height), jpegScan(width, height)})
         file.insert(file.end(), part.begin(), part.end());
     return file;
+}
+
+/// A colour JPEG in 4:2:0, as a camera makes it, of waves a few pixels long and of another length in each channel, so
+/// that every block holds detail and the picture moved by a pixel, or by a row, looks different.
+Bytes photoJpeg(int width, int height)
+{
+    jpeg_compress_struct encoder{};
+    jpeg_error_mgr errors{};
+    encoder.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&encoder);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&encoder, &out, &size);
+    encoder.image_width = static_cast<JDIMENSION>(width);
+    encoder.image_height = static_cast<JDIMENSION>(height);
+    encoder.input_components = 3;
+    encoder.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&encoder);
+    jpeg_set_quality(&encoder, 90, TRUE);
+    jpeg_start_compress(&encoder, TRUE);
+    Bytes row(size_t(width) * 3);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto wave = [&](double across, double down) {
+                return static_cast<uint8_t>(std::lround(127.5 + 110 * std::sin(x / across) * std::cos(y / down)));
+            };
+            uint8_t* pixel = &row[size_t(x) * 3];
+            pixel[0] = wave(4.0, 5.5);
+            pixel[1] = wave(7.0, 3.5);
+            pixel[2] = wave(11.0, 9.0);
+        }
+        JSAMPROW rows = row.data();
+        jpeg_write_scanlines(&encoder, &rows, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    // The encoder's own allocation.
+    const std::unique_ptr<unsigned char, void (*)(void*)> owned(out, std::free);
+    return {out, out + size};
 }
 
 #ifdef __SANITIZE_ADDRESS__
@@ -205,24 +250,58 @@ TEST(Bitmap, APictureIsMeasuredAsItsDecoderReadsItAndRefusedWhenLarge)
 
 TEST(Bitmap, APictureHalvedAsItIsDecodedIsWhatHalvingItAfterwardsGives)
 {
-    const Bytes rgb{255, 0, 0, 20, 200, 40, 90, 90, 90};
-    const std::vector<std::pair<const char*, Bytes>> files{
-        {"odd sides, see-through", palettePng(5, {0, 1, 2, 2, 1, 0, 1, 1, 0, 2, 2, 0, 0, 1, 2}, rgb, {128, 255, 0})},
-        {"a grey JPEG, which its decoder scales three times", jpeg(37, 21)},
+    struct Case {
+        const char* name;
+        Bytes file;
+        /// How far apart a channel of the two may be, on average and at most. A JPEG's decoder scales its blocks
+        /// itself, as sharply as halving but not to the same pixel.
+        double meanDifference = 0;
+        int mostDifference = 0;
     };
-    for (const auto& [name, file] : files) {
-        SCOPED_TRACE(name);
-        const std::string path = written(file);
+    const Bytes rgb{255, 0, 0, 20, 200, 40, 90, 90, 90};
+    const std::vector<Case> cases{
+        {"odd sides, see-through", palettePng(5, {0, 1, 2, 2, 1, 0, 1, 1, 0, 2, 2, 0, 0, 1, 2}, rgb, {128, 255, 0})},
+        // 1.3 and 11 apart at most, and 5.5 and 36 or more when the rows that the decoder gives are moved by a pixel
+        // or a row.
+        {"a photo of odd sides, which its decoder scales three times", photoJpeg(301, 203), 2, 16},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::string path = written(test.file);
         Bitmap halved = loadBitmap(path).value_or(Bitmap{});
         EXPECT_FALSE(halved.pixels.empty());
         for (int halvings = 1; halvings <= 4; ++halvings) {
             SCOPED_TRACE(halvings);
             halved = halved.halved();
             const Bitmap decoded = loadBitmap(path, {.halvings = halvings}).value_or(Bitmap{});
-            EXPECT_EQ(std::tuple(decoded.width, decoded.height, decoded.pixels),
-                      std::tuple(halved.width, halved.height, halved.pixels));
+            ASSERT_EQ(std::pair(decoded.width, decoded.height), std::pair(halved.width, halved.height));
+            ASSERT_EQ(decoded.pixels.size(), halved.pixels.size());
+            int64_t sum = 0;
+            int most = 0;
+            for (size_t at = 0; at < halved.pixels.size(); ++at) {
+                const int difference = std::abs(decoded.pixels[at] - halved.pixels[at]);
+                sum += difference;
+                most = std::max(most, difference);
+            }
+            const double mean = static_cast<double>(sum) / static_cast<double>(halved.pixels.size());
+            EXPECT_LE(mean, test.meanDifference);
+            EXPECT_LE(most, test.mostDifference);
         }
     }
+}
+
+TEST(Bitmap, ASavedBitmapIsReadBackAsItWas)
+{
+    // Opaque, half and barely seen, and clear, premultiplied; three wide, so that a row is no whole number of words.
+    const Bitmap bitmap{
+        3, 2, {255, 0, 0, 255, 100, 50, 20, 128, 1, 2, 3, 4, 0, 0, 0, 0, 30, 60, 90, 255, 128, 128, 0, 128}};
+    const std::string path = testing::TempDir() + "saved-" + std::to_string(getpid()) + ".png";
+    ASSERT_TRUE(saveBitmap(bitmap, path));
+    const Bitmap loaded = loadBitmap(path).value_or(Bitmap{});
+    EXPECT_EQ(std::tuple(loaded.width, loaded.height, loaded.pixels),
+              std::tuple(bitmap.width, bitmap.height, bitmap.pixels));
+    EXPECT_FALSE(saveBitmap(bitmap, testing::TempDir() + "no-such-folder/saved.png"));
+    EXPECT_FALSE(saveBitmap(Bitmap{3, 2, {0, 0, 0, 0}}, path));
 }
 
 TEST(Bitmap, ABrokenPictureDecodedOnAHelperThreadLeavesNothingBehind)
