@@ -1,13 +1,14 @@
 #pragma once
 
+#include "Manual/PictureBox.h"
 #include "Scene/Sprite.h"
 
 namespace tumbix {
 
-/// Shows a picture that the server client fetches, and the mascot until it has arrived.
-void showCataloguePicture(Sprite& sprite, const std::string& path);
+/// Shows a picture that the server client fetches, and the mascot until it has arrived, in the box.
+void showCataloguePicture(Sprite& sprite, const std::string& path, const PictureBox& box);
 
 /// Shows another picture from now on.
-void replaceCataloguePicture(Sprite& sprite, const std::string& path);
+void replaceCataloguePicture(Sprite& sprite, const std::string& path, const PictureBox& box);
 
 } // namespace tumbix

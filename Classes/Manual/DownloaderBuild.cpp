@@ -27,6 +27,8 @@ constexpr float PressedScale = 0.95F;
 constexpr float NoticeDelay = 0.1F;
 constexpr float UnpackWatchSeconds = 0.1F;
 constexpr char UnpackWatch[] = "unpackWatch";
+/// The catalogue's picture, and the downloaded manual's thumbnail in its place.
+constexpr PictureBox ManualPicture{ManualPictureSide, 0.5F};
 
 bool isOffline()
 {
@@ -72,7 +74,6 @@ void DownloaderBuild::findNodes()
     root_->require<Label>("model_text")->setText(record_.nameIn(config().getLanguageType()));
     frame_ = root_->require<Sprite>("Image_box");
     icon_ = root_->require<Sprite>("icon_image");
-    icon_->setScale(0.5F);
     barGround_ = root_->require("LoadingBar_bg");
     bar_ = root_->require<ProgressBar>("LoadingBar_1");
 
@@ -149,9 +150,9 @@ void DownloaderBuild::changeCurStaues(enumDownStatues state)
     if (downloaded) {
         // A manual that was downloaded again may look different.
         TextureCache::getInstance()->remove(thumbnailPath());
-        replaceCataloguePicture(*icon_, thumbnailPath());
+        replaceCataloguePicture(*icon_, thumbnailPath(), ManualPicture);
     } else {
-        showCataloguePicture(*icon_, record_.picturePath);
+        showCataloguePicture(*icon_, record_.picturePath, ManualPicture);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "AppShell/VisibleRect.h"
 #include "Core/Log.h"
 #include "Manual/ManualBuildLayer.h"
+#include "Manual/PictureBox.h"
 #include "Widgets/Button.h"
 #include "Widgets/EditBox.h"
 #include "Widgets/ListView.h"
@@ -71,7 +72,7 @@ struct GuideBuildLayer::ListStyle {
     const char* pressed = nullptr;
     float backgroundScaleY = 1;
     Point picturePosition;
-    float pictureScale = 1;
+    PictureBox picture{ChapterPictureSide};
     Point namePosition;
     Color nameColor;
 
@@ -97,7 +98,7 @@ struct GuideBuildLayer::ListStyle {
                 .pressed = "ui_promming_nullBig.png",
                 .backgroundScaleY = 0.8F,
                 .picturePosition = {80, 50},
-                .pictureScale = 0.5F,
+                .picture = {ChapterPictureSide, 0.5F},
                 .namePosition = {200, 50},
                 .nameColor = NearBlack};
     }
@@ -111,7 +112,7 @@ struct GuideBuildLayer::ListStyle {
         background->setAnchor({});
         background->setScale({1, backgroundScaleY});
         background->setOpacity(Faint);
-        place(*item, make<Sprite>(chapter.picture), picturePosition)->setScale(pictureScale);
+        fitIntoBox(*place(*item, make<Sprite>(chapter.picture), picturePosition), picture);
 
         Button* name = place(*item, make<Button>(), namePosition);
         setTitle(*name, chapter.name, nameColor);

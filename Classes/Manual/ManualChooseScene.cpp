@@ -24,6 +24,7 @@ constexpr float MostCardsShown = 3.5F;
 /// From the card's top and bottom edges.
 constexpr float CaptionInset = 48;
 constexpr Color NameColor{0, 191, 255};
+constexpr PictureBox KitPicture{KitPictureSide, 0.8F};
 
 Ref<Button> makeCard()
 {
@@ -54,9 +55,8 @@ Ref<Panel> makeItem(const manualsuit& kit)
     name->setPosition({width / 2, height - CaptionInset});
 
     Sprite* picture = item->addChild(make<Sprite>());
-    showCataloguePicture(*picture, kit.picturePath);
+    showCataloguePicture(*picture, kit.picturePath, KitPicture);
     picture->setPosition(card->size().center());
-    picture->setScale(0.8F);
     return item;
 }
 
