@@ -53,6 +53,8 @@ private:
     void searchAgain();
     void setRefreshEnabled(bool enabled);
     void Application_eventDeviceShakeHandleCallfunc();
+    /// A drop while the handshake is shown ends the wait and starts the search again.
+    void onLinkLost();
     void finishConnecting();
     void addAction();
     void stopLightAction();

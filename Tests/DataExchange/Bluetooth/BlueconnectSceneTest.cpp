@@ -47,11 +47,13 @@ TEST_F(ConnectScreen, GoesHomeTwoSecondsAfterTheHandshake)
     EXPECT_THAT(tx(), areFrames("010500 01"));
 }
 
-TEST_F(ConnectScreen, ALinkThatDropsWhileConnectingRestartsTheSearch)
+TEST_F(ConnectScreen, ALinkThatDropsWhileConnectingRestartsTheSearchAtOnce)
 {
     open();
     connect();
-    play({"wait 1", "link down", "wait 1.3", "expect key:searching", "expect-no Node_3", "expect-no Node_4"});
+    // "Connecting" over a link that has gone would say what is not so.
+    play({"wait 1", "link down", "wait 0.2", "expect key:searching", "expect-no Node_3", "expect-no Node_4"});
+    play({"wait 1.1", "expect key:searching", "expect-no Node_3", "expect-no Node_4"});
     EXPECT_THAT(phone.take(), ElementsAre("scanLeDevice off", "enableBluetooth", "scanLeDevice on"));
     EXPECT_EQ(history().back(), SceneBlueconnect);
 }
