@@ -53,7 +53,8 @@ void BlueconnectScene::offer(Node& parent, int promptZ, int overlayZ, const std:
 {
     // A lost link is heard by the link and by the screen that it stops; the child needs to hear of it once.
     // Over the search the question would only lead to a second one: the phone reports a drop when an attempt fails.
-    if (openLinkPrompt() || isOpen())
+    // A question asked a moment after the touch that needed the robot would come too late once the robot is back.
+    if (openLinkPrompt() || isOpen() || blueService().getIsShakeHands())
         return;
     const auto search = [&parent, overlayZ] { open(parent, overlayZ); };
     PopMenu* question = tell(parent, PopMenu::question(textKey, search), promptZ);

@@ -136,6 +136,24 @@ TEST_F(ConnectScreen, OnlyOneSearchIsEverOpenAndNoPromptAboutTheLinkStandsOverIt
     }
 }
 
+TEST_F(ConnectScreen, APromptThatWouldShowOnceTheRobotIsBackIsNotShown)
+{
+    // A page offers the search a moment after the touch that needed the robot, which may be back by then.
+    play({"tap btn_setting", "wait 0.3"});
+    const std::vector<std::string> openers[] = {
+        {"tap key:Restore"},
+        {"tap \"key:System Set\"", "wait 0.3", "tap music"},
+    };
+    for (const auto& opener : openers) {
+        SCOPED_TRACE(opener.back());
+        for (const std::string& step : opener)
+            drive(step);
+        connect();
+        play({"wait 0.3", "expect-no class:PopMenu"});
+        play({"link down", "wait 0.1", "tap tag:1003", "wait 0.1"});
+    }
+}
+
 TEST_F(ConnectScreen, APromptAboutTheLinkClosesItselfAtTheNextHandshake)
 {
     const std::vector<std::string> openers[] = {
