@@ -14,6 +14,7 @@ namespace {
 
 constexpr int Lights = 6;
 constexpr int LightActionTag = 101;
+constexpr int HandshakeActionTag = 102;
 constexpr float FlashSeconds = 1.F / 6;
 constexpr char LinkPromptName[] = "linkPrompt";
 constexpr char SearchName[] = "search";
@@ -52,7 +53,8 @@ void BlueconnectScene::offer(Node& parent, int promptZ, int overlayZ, const std:
 {
     // A lost link is heard by the link and by the screen that it stops; the child needs to hear of it once.
     // Over the search the question would only lead to a second one: the phone reports a drop when an attempt fails.
-    if (openLinkPrompt() || isOpen())
+    // A question asked a moment after the touch that needed the robot would come too late once the robot is back.
+    if (openLinkPrompt() || isOpen() || blueService().getIsShakeHands())
         return;
     const auto search = [&parent, overlayZ] { open(parent, overlayZ); };
     PopMenu* question = tell(parent, PopMenu::question(textKey, search), promptZ);
@@ -111,6 +113,7 @@ void BlueconnectScene::onTransitionFinished()
     blueService().enableBluetooth();
     blueService().resetVariable();
     listen("deviceShakeHandle", [this](const Event&) { Application_eventDeviceShakeHandleCallfunc(); });
+    listen("deviceDisconnected", [this](const Event&) { onLinkLost(); });
     refreshCallback();
 }
 
@@ -159,7 +162,21 @@ void BlueconnectScene::Application_eventDeviceShakeHandleCallfunc()
         showState(Connecting, "Connecting");
         addAction();
     };
-    run(actions::sequence({actions::after(0.1F, showConnecting), actions::after(2, [this] { finishConnecting(); })}));
+    run(actions::sequence({actions::after(0.1F, showConnecting), actions::after(2, [this] { finishConnecting(); })}),
+        HandshakeActionTag);
+}
+
+void BlueconnectScene::onLinkLost()
+{
+    // "Connecting" would stand for the rest of the wait over a link that has gone. The search starts again once the
+    // link has been reset, so that nothing is asked of the phone for the link that it has lost; a link that has come
+    // up since then is left to its own handshake.
+    if (!isRunningAction(HandshakeActionTag))
+        return;
+    timers().once("linkLost", 0, [this] {
+        if (!blueService().getIsConnected() && !blueService().getIsShakeHands())
+            searchAgain();
+    });
 }
 
 void BlueconnectScene::finishConnecting()

@@ -24,8 +24,8 @@ public:
     static void openScene();
 
     /// Tells the user that the robot is not connected. "Yes" opens the overlay on `parent`.
-    /// Nothing is added while the search or another prompt about the link is open. The question closes itself at the
-    /// next handshake.
+    /// Nothing is added while the robot is connected, or while the search or another prompt about the link is open.
+    /// The question closes itself at the next handshake.
     static void offer(Node& parent, int promptZ, int overlayZ, const std::string& textKey = "Bluetooth not connected");
     /// Shows a prompt about the link in place of one that is open. It stays until it is answered.
     static PopMenu* tell(Node& parent, const Ref<PopMenu>& prompt, int z);
@@ -53,6 +53,8 @@ private:
     void searchAgain();
     void setRefreshEnabled(bool enabled);
     void Application_eventDeviceShakeHandleCallfunc();
+    /// A drop while the handshake is shown ends the wait and starts the search again.
+    void onLinkLost();
     void finishConnecting();
     void addAction();
     void stopLightAction();

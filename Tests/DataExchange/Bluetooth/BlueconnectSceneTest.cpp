@@ -47,11 +47,13 @@ TEST_F(ConnectScreen, GoesHomeTwoSecondsAfterTheHandshake)
     EXPECT_THAT(tx(), areFrames("010500 01"));
 }
 
-TEST_F(ConnectScreen, ALinkThatDropsWhileConnectingRestartsTheSearch)
+TEST_F(ConnectScreen, ALinkThatDropsWhileConnectingRestartsTheSearchAtOnce)
 {
     open();
     connect();
-    play({"wait 1", "link down", "wait 1.3", "expect key:searching", "expect-no Node_3", "expect-no Node_4"});
+    // "Connecting" over a link that has gone would say what is not so.
+    play({"wait 1", "link down", "wait 0.2", "expect key:searching", "expect-no Node_3", "expect-no Node_4"});
+    play({"wait 1.1", "expect key:searching", "expect-no Node_3", "expect-no Node_4"});
     EXPECT_THAT(phone.take(), ElementsAre("scanLeDevice off", "enableBluetooth", "scanLeDevice on"));
     EXPECT_EQ(history().back(), SceneBlueconnect);
 }
@@ -131,6 +133,24 @@ TEST_F(ConnectScreen, OnlyOneSearchIsEverOpenAndNoPromptAboutTheLinkStandsOverIt
         EXPECT_EQ(searches(), 1);
         play({"tap Button_1", "wait 0.3"});
         EXPECT_EQ(searches(), 0);
+    }
+}
+
+TEST_F(ConnectScreen, APromptThatWouldShowOnceTheRobotIsBackIsNotShown)
+{
+    // A page offers the search a moment after the touch that needed the robot, which may be back by then.
+    play({"tap btn_setting", "wait 0.3"});
+    const std::vector<std::string> openers[] = {
+        {"tap key:Restore"},
+        {"tap \"key:System Set\"", "wait 0.3", "tap music"},
+    };
+    for (const auto& opener : openers) {
+        SCOPED_TRACE(opener.back());
+        for (const std::string& step : opener)
+            drive(step);
+        connect();
+        play({"wait 0.3", "expect-no class:PopMenu"});
+        play({"link down", "wait 0.1", "tap tag:1003", "wait 0.1"});
     }
 }
 
