@@ -94,6 +94,15 @@ int halvedSide(int side, int halvings)
     return static_cast<int>((side + whole - 1) / whole);
 }
 
+bool takeWorkingBytes(const Decoding& decoding, size_t bytes, std::optional<Quota::Share>& room)
+{
+    if (bytes > decoding.workingBytes)
+        return false;
+    if (decoding.sharedWorkingBytes)
+        room = decoding.sharedWorkingBytes->take(bytes);
+    return !decoding.sharedWorkingBytes || room;
+}
+
 Halving::Halving(int width, int height, int halvings)
     : halved_{halvedSide(width, halvings), halvedSide(height, halvings)}
 {

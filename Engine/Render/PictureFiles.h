@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Render/Bitmap.h"
+#include "Render/Quota.h"
 
 #include <cstdio>
 
@@ -14,6 +15,9 @@ constexpr int Channels = 4;
 std::optional<PictureHeader> checkedHeader(uint32_t width, uint32_t height, bool singleDensity);
 /// A side halved so many times, rounded up each time.
 int halvedSide(int side, int halvings);
+/// Room for `bytes` that the decoder will hold besides the picture, kept in `room` for as long as it holds them:
+/// false when the decoding may not hold so much, or when they share less.
+bool takeWorkingBytes(const Decoding& decoding, size_t bytes, std::optional<Quota::Share>& room);
 
 std::optional<PictureHeader> readPngHeader(std::FILE* file, const Decoding& decoding);
 std::optional<Bitmap> decodePng(std::FILE* file, const Decoding& decoding);
