@@ -153,8 +153,8 @@ void openManual(State& state)
 
                  // The next page has been decoded meanwhile: turning to it costs a frame.
                  const Ref<Texture> next = TextureCache::getInstance()->get(viewer.getFileNameVector().at(1));
-                 if (next->data().decoded.valid())
-                     next->data().decoded.wait();
+                 if (next->data().decodedAhead.valid())
+                     next->data().decodedAhead.wait();
                  state.counters["turnMs"] = 1e3 * secondsOf([&] {
                                                 viewer.updateNodePosition(1, false);
                                                 home.play({"draw"});

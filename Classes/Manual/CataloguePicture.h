@@ -5,7 +5,7 @@
 
 namespace tumbix {
 
-/// Shows a picture that the server client fetches, and the mascot until it has arrived, in the box.
+/// Shows a picture that the server client fetches, in the box, and the mascot until it has arrived or if it is refused.
 void showCataloguePicture(Sprite& sprite, const std::string& path, const PictureBox& box);
 
 /// Shows another picture from now on.

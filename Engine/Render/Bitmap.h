@@ -11,6 +11,8 @@ namespace tumbix {
 /// The bytes of a bitmap's pixel.
 constexpr int Channels = 4;
 
+class Quota;
+
 /// Rows from the top; red, green, blue and alpha, premultiplied.
 struct Bitmap {
     int width = 0;
@@ -40,6 +42,9 @@ struct Decoding {
     size_t workingBytes = std::numeric_limits<size_t>::max();
     /// A PNG of more pixels is refused: each is inflated, however small the picture comes out.
     int64_t mostInflatedPixels = std::numeric_limits<int64_t>::max();
+    /// Bytes that the decodings under way share: the decoder takes what it holds besides the result from them, and
+    /// waits until there is room; none, when each may hold its `workingBytes`.
+    Quota* sharedWorkingBytes = nullptr;
 };
 
 /// All three take absolute paths, work on any thread, and know PNG and JPEG (saving: PNG). A header is read by the

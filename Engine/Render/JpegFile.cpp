@@ -120,8 +120,22 @@ void cmykToRgb(uint8_t* pixels, size_t count)
     }
 }
 
-/// The rows, scaled down by `1 << halvings`, into `halving`.
-bool readRows(Jpeg& jpeg, int halvings, size_t workingBytes, Halving& halving)
+/// What the decoder keeps while it reads a picture of several scans, before it gives a row: the coefficients of every
+/// block, each component's made up to whole units of its sampling.
+size_t coefficientBytes(const jpeg_decompress_struct& decoder)
+{
+    const auto roundedUp = [](size_t count, int step) { return (count + step - 1) / step * step; };
+    size_t bytes = 0;
+    for (int component = 0; component < decoder.num_components; ++component) {
+        const jpeg_component_info& info = decoder.comp_info[component];
+        bytes += roundedUp(info.width_in_blocks, info.h_samp_factor) *
+                 roundedUp(info.height_in_blocks, info.v_samp_factor) * sizeof(JBLOCK);
+    }
+    return bytes;
+}
+
+/// The rows, scaled down by `1 << halvings`, into `halving`, with the decoder's coefficients kept in `room`.
+bool readRows(Jpeg& jpeg, int halvings, const Decoding& decoding, std::optional<Quota::Share>& room, Halving& halving)
 {
     jpeg_decompress_struct& decoder = jpeg.decoder;
     if (setjmp(jpeg.errors.escape) != 0)
@@ -130,8 +144,10 @@ bool readRows(Jpeg& jpeg, int halvings, size_t workingBytes, Halving& halving)
     decoder.scale_denom = 1U << halvings;
     const bool isCmyk = decoder.jpeg_color_space == JCS_CMYK || decoder.jpeg_color_space == JCS_YCCK;
     decoder.out_color_space = isCmyk ? JCS_CMYK : JCS_EXT_RGBA;
+    if (jpeg_has_multiple_scans(&decoder) && !takeWorkingBytes(decoding, coefficientBytes(decoder), room))
+        return false;
     // Past this, the decoder would want to spill to a file, which it cannot, and fails.
-    decoder.mem->max_memory_to_use = static_cast<long>(std::min<size_t>(workingBytes, LONG_MAX));
+    decoder.mem->max_memory_to_use = static_cast<long>(std::min<size_t>(decoding.workingBytes, LONG_MAX));
     jpeg_start_decompress(&decoder);
     // The rows must be those that the halving was made for.
     const auto width = static_cast<int>(decoder.output_width);
@@ -160,6 +176,8 @@ std::optional<PictureHeader> readJpegHeader(std::FILE* file)
 
 std::optional<Bitmap> decodeJpeg(std::FILE* file, const Decoding& decoding)
 {
+    // Given back once the decoder has let go of what it holds.
+    std::optional<Quota::Share> room;
     Jpeg jpeg(file);
     const std::optional<PictureHeader> header = readHeader(jpeg);
     if (!header)
@@ -167,7 +185,7 @@ std::optional<Bitmap> decodeJpeg(std::FILE* file, const Decoding& decoding)
     // What the decoder does not scale is halved as its rows come.
     const int scaled = std::clamp(decoding.halvings, 0, MostScaledHalvings);
     Halving halving(halvedSide(header->width, scaled), halvedSide(header->height, scaled), decoding.halvings - scaled);
-    if (!readRows(jpeg, scaled, decoding.workingBytes, halving))
+    if (!readRows(jpeg, scaled, decoding, room, halving))
         return std::nullopt;
     return halving.finish();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Render/Bitmap.h"
+#include "Render/Quota.h"
 
 #include <cstdio>
 
@@ -18,6 +19,17 @@ inline std::optional<PictureHeader> checkedHeader(uint32_t width, uint32_t heigh
     if (width == 0 || height == 0 || width > LargestSide || height > LargestSide)
         return std::nullopt;
     return PictureHeader{static_cast<int>(width), static_cast<int>(height), singleDensity};
+}
+
+/// Room for `bytes` that the decoder will hold besides the picture, kept in `room` for as long as it holds them:
+/// false when the decoding may not hold so much, or when they share less.
+inline bool takeWorkingBytes(const Decoding& decoding, size_t bytes, std::optional<Quota::Share>& room)
+{
+    if (bytes > decoding.workingBytes)
+        return false;
+    if (decoding.sharedWorkingBytes)
+        room = decoding.sharedWorkingBytes->take(bytes);
+    return !decoding.sharedWorkingBytes || room;
 }
 
 std::optional<PictureHeader> readPngHeader(std::FILE* file, const Decoding& decoding);

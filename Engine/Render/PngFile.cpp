@@ -151,9 +151,9 @@ Colours setColours(png_structp decoder, png_infop info)
 }
 
 /// The rows, into `halving`, through `indices` when they are a palette's. An interlaced picture's passes fill
-/// `whole` first, which is refused when it would take more than `workingBytes`.
+/// `whole` first, which is refused when the decoding finds no room for it, and otherwise kept in `room`.
 bool readRows(Png& png, Halving& halving, std::vector<uint8_t>& indices, std::vector<uint8_t>& whole,
-              size_t workingBytes)
+              const Decoding& decoding, std::optional<Quota::Share>& room)
 {
     if (setjmp(png_jmpbuf(png.decoder)) != 0)
         return false;
@@ -176,7 +176,7 @@ bool readRows(Png& png, Halving& halving, std::vector<uint8_t>& indices, std::ve
         }
         return true;
     }
-    if (stride * height > workingBytes)
+    if (!takeWorkingBytes(decoding, stride * height, room))
         return false;
     whole.resize(stride * height);
     for (int pass = 0; pass < passes; ++pass) {
@@ -200,6 +200,8 @@ std::optional<PictureHeader> readPngHeader(std::FILE* file, const Decoding& deco
 
 std::optional<Bitmap> decodePng(std::FILE* file, const Decoding& decoding)
 {
+    // Given back once the decoder has let go of what it holds.
+    std::optional<Quota::Share> room;
     Png png(file);
     const std::optional<PictureHeader> header = readHeader(png, decoding);
     if (!header)
@@ -207,7 +209,7 @@ std::optional<Bitmap> decodePng(std::FILE* file, const Decoding& decoding)
     Halving halving(header->width, header->height, decoding.halvings);
     std::vector<uint8_t> indices;
     std::vector<uint8_t> whole;
-    if (!readRows(png, halving, indices, whole, decoding.workingBytes))
+    if (!readRows(png, halving, indices, whole, decoding, room))
         return std::nullopt;
     return halving.finish();
 }

@@ -1,6 +1,8 @@
 #include "Render/Texture.h"
 
+#include "Core/Events.h"
 #include "Core/MainThread.h"
+#include "Render/Quota.h"
 #include "Render/Shader.h"
 #include "Render/TextureData.h"
 #include "Services/Files.h"
@@ -9,7 +11,6 @@
 #include <atomic>
 #include <map>
 #include <numeric>
-#include <semaphore>
 #include <thread>
 
 namespace tumbix {
@@ -22,44 +23,43 @@ constexpr size_t DecodingThreads = 4;
 /// A picture from outside the app's own art is halved, as it is decoded, as often as it takes to have no more pixels
 /// than this (docs/server.md). A manual's page, of about 2,000 x 1,125, is not.
 constexpr int64_t LargestOutsidePixels = 4'000'000;
-/// What the decoder of a picture from outside may hold besides the picture.
-constexpr size_t OutsideWorkingBytes = size_t{32} << 20;
-/// A PNG is read whole, however much it is halved, which takes time: one from outside is halved once at most.
+/// What the decoders of pictures from outside may hold together besides the pictures: a progressive photo of
+/// 24,000,000 pixels in 4:2:0 keeps 72 MB of coefficients, one of 12,000,000 half that.
+constexpr size_t OutsideWorkingBytes = size_t{128} << 20;
+/// A PNG is read whole, however much it is halved, which takes time: one from outside of more pixels is refused.
 constexpr int64_t MostOutsidePngPixels = 4 * LargestOutsidePixels;
 
-/// Background decodings of pictures from outside, each of which may hold its decoder's working memory, take turns.
-/// Never destroyed before the decodings that outlive their pictures.
-std::counting_semaphore<DecodingThreads> outsideTurns(DecodingThreads);
-
-class OutsideTurn {
-public:
-    OutsideTurn() { outsideTurns.acquire(); }
-    ~OutsideTurn() { outsideTurns.release(); }
-    OutsideTurn(const OutsideTurn&) = delete;
-    OutsideTurn& operator=(const OutsideTurn&) = delete;
-};
-
-std::optional<Bitmap> decode(const TextureData& data, int level)
-{
-    Decoding decoding = data.decoding;
-    decoding.halvings += level;
-    return loadBitmap(data.file, decoding);
-}
-
-std::optional<Bitmap> halvedTo(std::optional<Bitmap> bitmap, int level)
-{
-    if (!bitmap)
-        return std::nullopt;
-    for (int i = 0; i < level; ++i)
-        bitmap = bitmap->halved();
-    return bitmap;
-}
+// Never destroyed before the decodings that outlive their pictures.
+/// Background decodings of pictures from outside take turns, in the order in which they were started.
+Quota outsideTurns(DecodingThreads);
+/// Shared by every decoding of a picture from outside, wherever it runs.
+Quota outsideWorkingBytes(OutsideWorkingBytes);
 
 using Pending = std::future<std::optional<Bitmap>>;
 
 bool isDone(const Pending& decoding)
 {
     return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool isStarted(const Pending& decoding)
+{
+    return decoding.valid();
+}
+
+std::optional<Bitmap> decode(const std::string& file, Decoding decoding, int level)
+{
+    decoding.halvings += level;
+    return loadBitmap(file, decoding);
+}
+
+std::optional<Bitmap> halvedTo(std::optional<Bitmap> bitmap, int halvings)
+{
+    if (!bitmap)
+        return std::nullopt;
+    for (int i = 0; i < halvings; ++i)
+        bitmap = bitmap->halved();
+    return bitmap;
 }
 
 /// The decodings of pictures that have gone. Dropping one would wait for its thread, so each is kept until it is done.
@@ -73,20 +73,42 @@ std::vector<Pending>& abandonedDecodings()
 
 bool TextureData::startDecoding(std::optional<int> level)
 {
-    if ((level ? uploads[*level] != nullptr : isDrawn()) || decoded.valid())
+    const int at = level.value_or(0);
+    if (!level) {
+        if (isDrawn() || decodedAhead.valid() || std::ranges::any_of(decoded, isStarted))
+            return false;
+    } else if (uploads[at] || decoded[at].valid()) {
         return false;
-    decoded = std::async(std::launch::async, [file = file, decoding = decoding, isFromOutside = isFromOutside] {
-        const std::optional<OutsideTurn> turn = isFromOutside ? std::make_optional<OutsideTurn>() : std::nullopt;
-        return loadBitmap(file, decoding);
-    });
+    }
+    const auto wanted = [isWanted = isWanted] { return isWanted->load(); };
+    if (level && decodedAhead.valid()) {
+        decoded[at] = std::async(std::launch::async, [ahead = std::move(decodedAhead), at, wanted]() mutable {
+            std::optional<Bitmap> bitmap = ahead.get();
+            return wanted() ? halvedTo(std::move(bitmap), at) : std::nullopt;
+        });
+        return true;
+    }
+    (level ? decoded[at] : decodedAhead) = std::async(
+        std::launch::async,
+        [file = file, decoding = decoding, at, isFromOutside = isFromOutside, wanted]() -> std::optional<Bitmap> {
+            const std::optional<Quota::Share> turn = isFromOutside ? outsideTurns.take(1) : std::nullopt;
+            return wanted() ? decode(file, decoding, at) : std::nullopt;
+        });
     return true;
 }
 
 Bitmap TextureData::takeBitmap(int level)
 {
-    std::optional<Bitmap> bitmap = decoded.valid() ? halvedTo(decoded.get(), level) : decode(*this, level);
+    std::optional<Bitmap> bitmap = decoded[level].valid() ? decoded[level].get()
+                                   : decodedAhead.valid() ? halvedTo(decodedAhead.get(), level)
+                                                          : decode(file, decoding, level);
     if (!bitmap) {
         files::reportBadAsset(name);
+        if (isFromOutside)
+            postToMainThread([path = name] {
+                if (TextureCache* textures = TextureCache::findInstance())
+                    textures->refuse(path);
+            });
         return {1, 1, {0, 0, 0, 0}};
     }
     return std::move(*bitmap);
@@ -105,7 +127,8 @@ void takeBitmaps(std::span<const FirstDrawing> pictures, const std::function<voi
     // Read here, before the helpers start, for the calling thread may take a picture's decoding while they run.
     std::vector<bool> isDecodedHere(pictures.size());
     for (size_t index = 0; index < pictures.size(); ++index)
-        isDecodedHere[index] = !pictures[index].data->decoded.valid();
+        isDecodedHere[index] = !pictures[index].data->decoded[pictures[index].level].valid() &&
+                               !pictures[index].data->decodedAhead.valid();
     std::vector<std::optional<Bitmap>> decoded(pictures.size());
     std::vector<std::atomic<bool>> isReady(pictures.size());
     std::atomic<size_t> next = 0;
@@ -115,7 +138,7 @@ void takeBitmaps(std::span<const FirstDrawing> pictures, const std::function<voi
             return false;
         const FirstDrawing& picture = pictures[order[at]];
         if (isDecodedHere[order[at]])
-            decoded[order[at]] = decode(*picture.data, picture.level);
+            decoded[order[at]] = decode(picture.data->file, picture.data->decoding, picture.level);
         isReady[order[at]].store(true, std::memory_order_release);
         return true;
     };
@@ -151,8 +174,13 @@ Texture::~Texture()
     // Textures go on the main thread only.
     std::vector<Pending>& abandoned = abandonedDecodings();
     std::erase_if(abandoned, isDone);
-    if (data_->decoded.valid() && !isDone(data_->decoded))
-        abandoned.push_back(std::move(data_->decoded));
+    *data_->isWanted = false;
+    const auto abandon = [&](Pending& decoding) {
+        if (decoding.valid() && !isDone(decoding))
+            abandoned.push_back(std::move(decoding));
+    };
+    abandon(data_->decodedAhead);
+    std::ranges::for_each(data_->decoded, abandon);
 }
 
 Size Texture::size() const
@@ -162,12 +190,15 @@ Size Texture::size() const
 
 Ref<Texture> TextureCache::get(const std::string& path)
 {
+    if (refused_.contains(path))
+        return nullptr;
     if (const auto found = textures_.find(path); found != textures_.end())
         return found->second;
     const std::string file = files::resolve(path);
     // A picture from outside costs no more than its screens can use, and holds up no frame while it is decoded.
     const bool isBuiltIn = file.starts_with(files::resourceFolder());
-    const Decoding limits = isBuiltIn ? Decoding{} : Decoding{0, OutsideWorkingBytes, MostOutsidePngPixels};
+    const Decoding limits =
+        isBuiltIn ? Decoding{} : Decoding{0, OutsideWorkingBytes, MostOutsidePngPixels, &outsideWorkingBytes};
     const auto header = readPictureHeader(file, limits);
     if (!header) {
         files::reportBadAsset(path);
@@ -201,7 +232,7 @@ void TextureCache::load(const std::string& path, std::function<void(Ref<Texture>
             if (texture) {
                 std::promise<std::optional<Bitmap>> decoded;
                 decoded.set_value(std::move(*bitmap));
-                texture->data().decoded = decoded.get_future();
+                texture->data().decodedAhead = decoded.get_future();
             } else if (isMeasured) {
                 files::reportBadAsset(path);
             }
@@ -224,6 +255,14 @@ void TextureCache::showWhenDecoded(const std::string& path)
 void TextureCache::remove(const std::string& path)
 {
     textures_.erase(path);
+    refused_.erase(path);
+}
+
+void TextureCache::refuse(const std::string& path)
+{
+    textures_.erase(path);
+    refused_.insert(path);
+    raiseEvent(PictureRefusedEvent, path);
 }
 
 void TextureCache::removeUnused()

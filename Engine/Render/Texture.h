@@ -7,10 +7,15 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace tumbix {
 
 struct TextureData;
+
+/// Raised with the path when a picture from outside turns out, as it is decoded, to be damaged or to cost more than
+/// it may: from then on `TextureCache::get` gives null for it, as for one refused by its header.
+inline constexpr const char* PictureRefusedEvent = "pictureRefused";
 
 /// A picture file. Its size comes from the file's header; the pixels are decoded when it is first drawn.
 class Texture : public RefCounted {
@@ -42,11 +47,14 @@ public:
     void showWhenDecoded(const std::string& path);
     /// The next `get` reads the file again. Nodes that show the texture keep it.
     void remove(const std::string& path);
+    /// Refuses the picture until it is removed, and raises `PictureRefusedEvent`.
+    void refuse(const std::string& path);
     void removeUnused();
     size_t count() const { return textures_.size(); }
 
 private:
     std::unordered_map<std::string, Ref<Texture>> textures_;
+    std::unordered_set<std::string> refused_;
 };
 
 } // namespace tumbix

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -33,8 +34,14 @@ struct TextureData {
     Decoding decoding;
     /// Not the app's own art: it is held to the limits of docs/server.md, and may come late.
     bool isFromOutside = false;
-    /// Decoded, or being decoded, ahead of the first drawing at a detail level, which takes it.
-    std::future<std::optional<Bitmap>> decoded;
+    /// For each detail level, decoded or being decoded in the background ahead of the first drawing at that level,
+    /// which takes it.
+    std::array<std::future<std::optional<Bitmap>>, DetailLevels> decoded;
+    /// Decoded, or being decoded, at detail level 0 ahead of the first drawing, at whichever level that comes; the
+    /// first drawing at a level that has no decoding of its own takes it.
+    std::future<std::optional<Bitmap>> decodedAhead;
+    /// Cleared once the picture has gone: a decoding of it that has not yet had its turn ends without decoding.
+    std::shared_ptr<std::atomic<bool>> isWanted = std::make_shared<std::atomic<bool>>(true);
     /// A window may draw its frames without the picture until it is decoded (`TextureCache::showWhenDecoded`).
     bool mayComeLate = false;
     std::array<std::unique_ptr<Upload>, DetailLevels> uploads;
@@ -48,15 +55,22 @@ struct TextureData {
     /// not started is, until a frame that draws it so starts it.
     bool isLate(int level) const
     {
-        const bool isDecoded =
-            decoded.valid() && decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        const auto isReady = [](const std::future<std::optional<Bitmap>>& decoding) {
+            return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        };
+        // A copy decoded ahead for another level is halved first, in the background.
+        const bool isDecoded = isReady(decoded[level]) || (level == 0 && isReady(decodedAhead));
         return mayComeLate && !uploads[level] && !isDecoded;
     }
 
-    /// Starts decoding the picture on a thread of its own, ahead of its first drawing or, given a level, of its first
-    /// drawing at that level; false when that has happened, or its decoding has started, already.
+    /// Starts decoding the picture on a thread of its own: ahead of its first drawing, at detail level 0, or given a
+    /// level, ahead of its first drawing at that level, as that level; what was decoded ahead of the first drawing is
+    /// then halved to it on that thread rather than the file decoded again. False when that drawing has happened, or
+    /// that decoding has started, already.
     bool startDecoding(std::optional<int> level = std::nullopt);
-    /// Transparent, and reported, when the file turns out to be damaged.
+    /// What was decoded for that level, or else what was decoded ahead, halved here, or else the file decoded here.
+    /// Transparent, and reported, when the file turns out to be damaged; one from outside is then refused from the
+    /// next frame on (`PictureRefusedEvent`).
     Bitmap takeBitmap(int level);
 };
 

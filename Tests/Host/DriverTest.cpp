@@ -209,16 +209,18 @@ class LatePicture {
 public:
     static constexpr const char* Path = "skin001/Texture/Common/ok.png";
     static constexpr uint32_t Blue = 0x1D5FD1;
+    /// Of two pixels a unit, it is drawn at a pixel a unit from its copy halved once.
+    static constexpr int Level = 1;
 
     explicit LatePicture(Node& scene)
     {
         TextureData& data = TextureCache::getInstance()->get(Path)->data();
-        data.decoded = decoded_.get_future();
+        data.decoded[Level] = decoded_.get_future();
         data.mayComeLate = true;
         scene.addChild(make<Sprite>(Path))->setPosition({200, 100});
     }
 
-    void decode() { decoded_.set_value(loadBitmap(files::resolve(Path))); }
+    void decode() { decoded_.set_value(loadBitmap(files::resolve(Path), {.halvings = Level})); }
 
 private:
     std::promise<std::optional<Bitmap>> decoded_;
@@ -253,7 +255,7 @@ TEST_F(Driving, DroppingAPictureDoesNotWaitForItsDecoding)
     });
     {
         const Ref<Texture> texture = TextureCache::getInstance()->get(LatePicture::Path);
-        texture->data().decoded = std::async(std::launch::async, [decoderMayEnd] {
+        texture->data().decoded[0] = std::async(std::launch::async, [decoderMayEnd] {
             decoderMayEnd->wait();
             return std::optional<Bitmap>();
         });
@@ -287,15 +289,15 @@ TEST_F(DrivingAsAWindow, DrawsAPictureFromTheDetailLevelThatItHasUntilTheOneThat
     picture.decode();
     EXPECT_THAT(colorsAt({{200, 100}}), testing::ElementsAre(LatePicture::Blue));
 
-    // At a quarter of its size it needs a copy halved twice, whose decoding the test holds; or else, five seconds on,
-    // the backstop lets it go.
+    // At a quarter of its size it needs a copy halved three times, whose decoding the test holds; or else, five
+    // seconds on, the backstop lets it go.
     std::promise<std::optional<Bitmap>> decoded;
     std::atomic<bool> isLetGo = false;
     const auto letGo = [&] {
         if (!isLetGo.exchange(true))
-            decoded.set_value(loadBitmap(files::resolve(LatePicture::Path)));
+            decoded.set_value(loadBitmap(files::resolve(LatePicture::Path), {.halvings = 3}));
     };
-    TextureCache::getInstance()->get(LatePicture::Path)->data().decoded = decoded.get_future();
+    TextureCache::getInstance()->get(LatePicture::Path)->data().decoded[3] = decoded.get_future();
     scene->children().back()->setScale(0.25F);
     std::atomic<bool> backstopLetGo = false;
     std::jthread backstop([&](const std::stop_token& stop) {

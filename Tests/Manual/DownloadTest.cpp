@@ -38,6 +38,16 @@ TEST_F(ManualDownload, CellsStandThreeToARowAndGetTheirPicturesAsTheseArrive)
     EXPECT_EQ(picture(), "skin001/Texture/robot.png");
 }
 
+TEST_F(ManualDownload, APictureRefusedAsItIsDecodedShowsTheMascotAsOneRefusedByItsHeaderDoes)
+{
+    // Refused by its header; by its decoder, for its scans; damaged in its pixels.
+    for (const char* fault : {"large-png", "many-scans", "broken-png"}) {
+        play({"key back", "wait 0.3", std::string("server ") + fault + " manuals/11.png", "tap tag:0", "wait 0.3",
+              "settle", "draw", "wait 0.1"});
+        EXPECT_EQ(picture(), "skin001/Texture/robot.png") << fault;
+    }
+}
+
 TEST_F(ManualDownload, ABrokenDownloadLeavesNothingAndCanBeRetried)
 {
     // The last two archives arrive whole, and cannot be unpacked.

@@ -186,6 +186,38 @@ inline Bytes refiningJpeg(int width, int height, int refinements)
     return file;
 }
 
+/// A progressive JPEG of three components, the first sampled `across` x `down` times as finely as the other two
+/// (2 x 2 is the 4:2:0 of a phone's camera, 1 x 1 is 4:4:4), all flat grey: its one scan gives the first brightness of
+/// every block, one bit each. Its decoder keeps the coefficients of every block until the end.
+inline Bytes progressivePhoto(int width, int height, int across, int down)
+{
+    const auto sampling = static_cast<uint8_t>(across << 4 | down);
+    Bytes frame{8,
+                static_cast<uint8_t>(height >> 8),
+                static_cast<uint8_t>(height),
+                static_cast<uint8_t>(width >> 8),
+                static_cast<uint8_t>(width),
+                3,
+                1,
+                sampling,
+                0,
+                2,
+                0x11,
+                0,
+                3,
+                0x11,
+                0};
+    Bytes file{0xFF, 0xD8};
+    for (const Bytes& part : {jpegSegment(0xC2, frame), jpegTables()})
+        file.insert(file.end(), part.begin(), part.end());
+    Bytes scan = jpegSegment(0xDA, {3, 1, 0x00, 2, 0x00, 3, 0x00, 0, 0, 0});
+    const auto units = ptrdiff_t{(width + 8 * across - 1) / (8 * across)} * ((height + 8 * down - 1) / (8 * down));
+    scan.resize(scan.size() + (units * (across * down + 2) + 7) / 8);
+    file.insert(file.end(), scan.begin(), scan.end());
+    file.insert(file.end(), {0xFF, 0xD9});
+    return file;
+}
+
 inline Bytes cut(const Bytes& file, ptrdiff_t size)
 {
     return {file.begin(), file.begin() + size};

@@ -1,4 +1,5 @@
 #include "Render/Bitmap.h"
+#include "Render/Quota.h"
 #include "Support/Pictures.h"
 
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <thread>
@@ -302,6 +304,22 @@ TEST(Bitmap, ASavedBitmapIsReadBackAsItWas)
               std::tuple(bitmap.width, bitmap.height, bitmap.pixels));
     EXPECT_FALSE(saveBitmap(bitmap, testing::TempDir() + "no-such-folder/saved.png"));
     EXPECT_FALSE(saveBitmap(Bitmap{3, 2, {0, 0, 0, 0}}, path));
+}
+
+TEST(Bitmap, ADecoderWaitsForRoomInWhatTheDecodingsShareAndIsRefusedWhatCouldNeverFit)
+{
+    // Its decoder keeps 64 x 64 blocks of coefficients, 512 KiB.
+    const std::string path = written(progressiveJpeg(512, 512, 1));
+    Quota tooLittle(256 << 10);
+    EXPECT_FALSE(loadBitmap(path, {.sharedWorkingBytes = &tooLittle}));
+
+    Quota shared(1 << 20);
+    std::optional<Quota::Share> taken = shared.take(768 << 10);
+    auto decoding = std::async(std::launch::async, [&] { return loadBitmap(path, {.sharedWorkingBytes = &shared}); });
+    EXPECT_EQ(decoding.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    taken.reset();
+    const Bitmap bitmap = decoding.get().value_or(Bitmap{});
+    EXPECT_EQ(std::pair(bitmap.width, bitmap.height), std::pair(512, 512));
 }
 
 TEST(Bitmap, ABrokenPictureDecodedOnAHelperThreadLeavesNothingBehind)

@@ -1,12 +1,75 @@
 #include "Render/Texture.h"
+#include "Core/Events.h"
+#include "Core/MainThread.h"
 #include "Render/TextureData.h"
 #include "Support/Pictures.h"
 #include "Support/StageTest.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include <jpeglib.h>
 
 namespace tumbix {
 namespace {
 
 using Textures = StageTest;
+using namespace std::chrono_literals;
+
+/// Writes a baseline JPEG whose every pixel differs from its neighbours, so that scaling it as it is decoded and
+/// halving it afterwards give pixels that differ.
+void writeDetailedJpeg(const std::string& path, int width, int height)
+{
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+    ASSERT_TRUE(file);
+    jpeg_compress_struct encoder{};
+    jpeg_error_mgr errors{};
+    encoder.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&encoder);
+    jpeg_stdio_dest(&encoder, file.get());
+    encoder.image_width = width;
+    encoder.image_height = height;
+    encoder.input_components = 3;
+    encoder.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&encoder);
+    jpeg_set_quality(&encoder, 95, TRUE);
+    jpeg_start_compress(&encoder, TRUE);
+    std::vector<uint8_t> row(size_t(width) * 3);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint8_t* pixel = &row[size_t(x) * 3];
+            pixel[0] = static_cast<uint8_t>(x * 37 ^ y * 11);
+            pixel[1] = static_cast<uint8_t>(x * y * 5);
+            pixel[2] = static_cast<uint8_t>((x + y) % 3 * 120);
+        }
+        JSAMPROW rows = row.data();
+        jpeg_write_scanlines(&encoder, &rows, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+}
+
+/// The file as its decoder scales it, halved so many times; nothing when it is refused.
+Bitmap decodedAt(const std::string& path, int halvings)
+{
+    return loadBitmap(path, {.halvings = halvings}).value_or(Bitmap{});
+}
+
+/// Whether the decoding for a first drawing at that level is in before ten seconds have passed.
+bool isDecodedSoon(const TextureData& data, int level)
+{
+    for (const auto end = std::chrono::steady_clock::now() + 10s; data.isLate(level);) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
 
 TEST_F(Textures, APictureFromOutsideCostsNoMoreThanItsScreensCanUse)
 {
@@ -21,6 +84,11 @@ TEST_F(Textures, APictureFromOutsideCostsNoMoreThanItsScreensCanUse)
         {"a manual's page", pictures::jpeg(2001, 1125), {{{2001, 1125}, {2001, 1125}}}},
         {"a PNG that is halved once", pictures::clearPng(4096, 2048), {{{4096, 2048}, {2048, 1024}}}},
         {"a PNG whose every pixel would be inflated to be halved more", pictures::clearPng(8192, 8192), std::nullopt},
+        {"a phone's progressive photo, in 4:2:0",
+         pictures::progressivePhoto(4000, 3000, 2, 2),
+         {{{4000, 3000}, {2000, 1500}}}},
+        {"one of 24,000,000 pixels", pictures::progressivePhoto(6000, 4000, 2, 2), {{{6000, 4000}, {1500, 1000}}}},
+        {"one in 4:4:4", pictures::progressivePhoto(3648, 2736, 1, 1), {{{3648, 2736}, {1824, 1368}}}},
     };
     int number = 0;
     for (const Case& test : cases) {
@@ -35,6 +103,139 @@ TEST_F(Textures, APictureFromOutsideCostsNoMoreThanItsScreensCanUse)
         const Bitmap bitmap = texture->data().takeBitmap(0);
         EXPECT_EQ((Size{float(bitmap.width), float(bitmap.height)}), test.sizes->second);
     }
+}
+
+TEST_F(Textures, APictureFromOutsideRefusedAsItIsDecodedIsRefusedFromThenOn)
+{
+    // Its decoder would keep 400 MB of coefficients, more than all the decodings together may hold.
+    const std::string path = files::writableFolder() + "photo.jpg";
+    pictures::write(pictures::progressivePhoto(8192, 8192, 1, 1), path);
+    std::vector<std::string> refused;
+    const Subscription listening(PictureRefusedEvent,
+                                 [&](const Event& event) { refused.push_back(*event.payload<std::string>()); });
+    TextureCache& textures = *TextureCache::getInstance();
+    const Ref<Texture> texture = textures.get(path);
+    ASSERT_TRUE(texture);
+    const Bitmap bitmap = texture->data().takeBitmap(0);
+    EXPECT_EQ(std::pair(bitmap.width, bitmap.height), std::pair(1, 1));
+    // Told on the main thread, after the frame that found it.
+    EXPECT_TRUE(refused.empty());
+    runMainThreadQueue();
+    EXPECT_THAT(refused, testing::ElementsAre(path));
+    EXPECT_FALSE(textures.get(path));
+
+    // Once another file has come, it is looked at afresh.
+    pictures::write(pictures::progressivePhoto(64, 48, 2, 2), path);
+    textures.remove(path);
+    EXPECT_TRUE(textures.get(path));
+}
+
+TEST_F(Textures, APictureFromOutsideIsDecodedInTheBackgroundAsTheLevelThatItIsDrawnAt)
+{
+    struct Case {
+        const char* name;
+        /// The levels whose first drawings start decodings, in turn; -1 for one ahead of the first drawing.
+        std::vector<int> started;
+        /// What the drawing at the last of them is given: the file as its decoder scales it, or else the copy decoded
+        /// ahead, halved.
+        bool isHalvedFromAhead = false;
+    };
+    const std::vector<Case> cases{
+        {"drawn small", {2}},
+        {"drawn at two levels in one frame", {1, 2}},
+        {"decoded ahead and then drawn small", {-1, 2}, true},
+    };
+    const std::string sample = files::writableFolder() + "sample.jpg";
+    writeDetailedJpeg(sample, 96, 64);
+    ASSERT_NE(decodedAt(sample, 2).pixels, decodedAt(sample, 0).halved().halved().pixels);
+    int number = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::string path = files::writableFolder() + std::to_string(++number) + ".jpg";
+        writeDetailedJpeg(path, 96, 64);
+        const Ref<Texture> texture = TextureCache::getInstance()->get(path);
+        ASSERT_TRUE(texture);
+        TextureData& data = texture->data();
+        std::vector<std::pair<int, Bitmap>> expected;
+        for (const int level : test.started) {
+            data.startDecoding(level < 0 ? std::nullopt : std::optional(level));
+            if (level >= 0)
+                expected.emplace_back(level, decodedAt(path, level));
+        }
+        if (test.isHalvedFromAhead)
+            expected.back().second = decodedAt(path, 0).halved().halved();
+        for (const auto& [level, bitmap] : expected)
+            ASSERT_TRUE(isDecodedSoon(data, level)) << level;
+        // What is drawn comes from the background: the file is not read again.
+        std::filesystem::remove(path);
+        for (const auto& [level, bitmap] : expected) {
+            const Bitmap taken = data.takeBitmap(level);
+            EXPECT_EQ(std::tuple(taken.width, taken.height, taken.pixels),
+                      std::tuple(bitmap.width, bitmap.height, bitmap.pixels))
+                << level;
+        }
+    }
+}
+
+TEST_F(Textures, ADecodingWhosePictureHasGoneEndsWithoutDecodingWhenItsTurnComes)
+{
+    // Four at a time (docs/server.md). A picture whose file has become a named pipe once its header has been read
+    // holds its turn from the moment that its decoding opens the pipe.
+    constexpr int Turns = 4;
+    const pictures::Bytes file = pictures::jpeg(16, 16);
+    TextureCache& textures = *TextureCache::getInstance();
+    int number = 0;
+    const auto piped = [&] {
+        const std::string path = files::writableFolder() + std::to_string(++number) + ".jpg";
+        pictures::write(file, path);
+        Ref<Texture> texture = textures.get(path);
+        std::filesystem::remove(path);
+        EXPECT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0);
+        texture->data().startDecoding();
+        return std::pair(path, texture);
+    };
+    // Succeeds once a decoding has opened the pipe.
+    const auto openWriting = [](const std::string& path) { return open(path.c_str(), O_WRONLY | O_NONBLOCK); };
+
+    std::vector<std::pair<std::string, Ref<Texture>>> holders;
+    std::vector<int> holding;
+    for (int turn = 0; turn < Turns; ++turn) {
+        holders.push_back(piped());
+        int end = -1;
+        for (const auto until = std::chrono::steady_clock::now() + 10s;
+             (end = openWriting(holders.back().first)) < 0 && std::chrono::steady_clock::now() < until;)
+            std::this_thread::sleep_for(1ms);
+        ASSERT_GE(end, 0);
+        holding.push_back(end);
+    }
+    std::vector<std::string> gone;
+    for (int picture = 0; picture < Turns; ++picture) {
+        const auto [path, texture] = piped();
+        textures.remove(path);
+        gone.push_back(path);
+    }
+    const std::string wantedPath = files::writableFolder() + "wanted.jpg";
+    pictures::write(file, wantedPath);
+    const Ref<Texture> wanted = textures.get(wantedPath);
+    wanted->data().startDecoding();
+    for (const int end : holding) {
+        EXPECT_EQ(write(end, file.data(), file.size()), std::ssize(file));
+        close(end);
+    }
+
+    EXPECT_TRUE(isDecodedSoon(wanted->data(), 0));
+    // A decoding that opened its pipe is let go at once, and counted.
+    int opened = 0;
+    for (const auto until = std::chrono::steady_clock::now() + 500ms; std::chrono::steady_clock::now() < until;) {
+        for (const std::string& path : gone) {
+            if (const int end = openWriting(path); end >= 0) {
+                ++opened;
+                close(end);
+            }
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(opened, 0);
 }
 
 } // namespace
