@@ -6,6 +6,7 @@
 #include "AppShell/GlobalFunction.h"
 #include "AppShell/VisibleRect.h"
 #include "Core/Log.h"
+#include "Manual/CataloguePicture.h"
 #include "Manual/ManualBuildLayer.h"
 #include "Manual/PictureBox.h"
 #include "Widgets/Button.h"
@@ -112,7 +113,12 @@ struct GuideBuildLayer::ListStyle {
         background->setAnchor({});
         background->setScale({1, backgroundScaleY});
         background->setOpacity(Faint);
-        fitIntoBox(*place(*item, make<Sprite>(chapter.picture), picturePosition), picture);
+        Sprite* shown = place(*item, make<Sprite>(), picturePosition);
+        // A picture that the archive holds and the app refuses shows the mascot, as a kit's or a manual's does.
+        if (chapter.picture.empty())
+            fitIntoBox(*shown, picture);
+        else
+            replaceCataloguePicture(*shown, chapter.picture, picture);
 
         Button* name = place(*item, make<Button>(), namePosition);
         setTitle(*name, chapter.name, nameColor);

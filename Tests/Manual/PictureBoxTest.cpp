@@ -115,5 +115,28 @@ TEST_F(PicturesInBoxes, APictureFromOutsideStandsInTheBoxThatItsDocumentedSizeFi
                 }});
 }
 
+TEST_F(PicturesInBoxes, AChapterWhosePictureIsRefusedShowsTheMascot)
+{
+    play({"wait 2", "settle", "tap key:manual", "wait 0.3", "tap tag:0", "wait 0.3", "settle", "tap tag:11/Button_down",
+          "settle", "wait 0.2", "tap tag:11/btn_open", "wait 0.3"});
+    const std::string chapter = pages + "chapter_1.png";
+    using pictures::Bytes;
+    Bytes damaged = pictures::clearPng(16, 16);
+    damaged.end()[-13] ^= 0xFF; // the checksum of its pixels
+    // Refused by its header, or by its decoder for its damaged pixels.
+    for (const Bytes& file : {Bytes(64, 'x'), damaged}) {
+        if (showing<ManualBuildLayer>())
+            play({"key back", "wait 0.3", "tap tag:11/btn_open", "wait 0.3"});
+        pictures::write(file, chapter);
+        TextureCache::getInstance()->remove(chapter);
+        play({"touch down 0 567 325", "touch up 0 567 325", "wait 0.5", "tap tag:1024/tag:1024", "wait 0.5", "draw",
+              "wait 0.1", "draw"});
+        const Node* item = stage().scene()->find("guideLayer");
+        ASSERT_TRUE(item);
+        EXPECT_FALSE(shownSprite(*item, chapter));
+        EXPECT_TRUE(shownSprite(*item, "skin001/Texture/robot.png"));
+    }
+}
+
 } // namespace
 } // namespace tumbix
