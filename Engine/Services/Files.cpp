@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -194,6 +196,30 @@ bool rename(std::string_view from, std::string_view to)
     std::error_code error;
     fs::rename(from, to, error);
     return !error;
+}
+
+std::string temporaryBeside(std::string_view path)
+{
+    static std::atomic<unsigned> made = 0;
+    const fs::path folder = fs::path(path).parent_path();
+    return (folder / formatText("%s%zx-%u", TemporaryPrefix, std::hash<std::string_view>()(path), ++made)).native();
+}
+
+bool sameContent(std::string_view first, std::string_view second)
+{
+    std::ifstream one{fs::path(first), std::ios::binary};
+    std::ifstream other{fs::path(second), std::ios::binary};
+    if (!one || !other)
+        return false;
+    std::array<char, 1 << 16> a{};
+    std::array<char, 1 << 16> b{};
+    while (one && other) {
+        one.read(a.data(), a.size());
+        other.read(b.data(), b.size());
+        if (one.gcount() != other.gcount() || !std::equal(a.begin(), a.begin() + one.gcount(), b.begin()))
+            return false;
+    }
+    return one.eof() && other.eof();
 }
 
 bool writeAtomically(std::string_view path, std::string_view content)

@@ -36,6 +36,11 @@ bool rename(std::string_view from, std::string_view to);
 /// Writes a temporary file beside `path`, syncs it and renames it. On failure an earlier file is untouched.
 bool writeAtomically(std::string_view path, std::string_view content);
 
+/// A new name for a temporary file beside `path` on every call; `list` leaves it out.
+std::string temporaryBeside(std::string_view path);
+/// True when both files can be read and hold the same bytes. They are read a piece at a time.
+bool sameContent(std::string_view first, std::string_view second);
+
 enum class WriteStep { Create, Write, Sync, Rename };
 /// For tests: `writeAtomically` fails at this step until the call is repeated with none.
 void failWritesAt(std::optional<WriteStep> step);

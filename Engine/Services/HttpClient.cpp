@@ -3,6 +3,7 @@
 #include "Core/MainThread.h"
 #include "Services/Network.h"
 
+#include <cstdio>
 #include <optional>
 
 namespace tumbix {
@@ -12,11 +13,15 @@ struct HttpClient::Exchange {
     std::optional<HttpResponse> response;
     std::shared_ptr<TransferWatcher> transfer;
 
-    /// Answers that were waiting behind an abandoned request may go now.
+    /// Answers that were waiting behind an abandoned request may go now. A body file that was not moved away, or
+    /// never delivered, goes too.
     ~Exchange()
     {
-        if (response)
+        if (response) {
+            if (!response->bodyFile.empty())
+                std::remove(response->bodyFile.c_str());
             return;
+        }
         postToMainThread([] {
             if (HttpClient* client = findInstance())
                 client->deliverInOrder();

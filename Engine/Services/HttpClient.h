@@ -16,6 +16,7 @@ using RequestHandle = std::shared_ptr<void>;
 
 /// Requests leave and complete in the order of the calls. Callbacks are called and destroyed on the main thread,
 /// never inside the call that sent the request. A server that falls silent for some seconds is a failure.
+/// A response's body file is the callback's to move away; whatever is left of it afterwards is removed.
 class HttpClient : public Singleton<HttpClient> {
 public:
     /// For a sender that lives as long as the app does, or a callback that is guarded.

@@ -14,6 +14,8 @@ struct HttpRequest {
     std::string body;
     /// The sender's own mark; it comes back in the response.
     std::string tag;
+    /// When set, the body goes to this file as it arrives instead of into the response. The folder must exist.
+    std::string bodyFile;
 };
 
 struct HttpResponse {
@@ -28,6 +30,8 @@ struct HttpResponse {
     /// Why it did not succeed.
     std::string error;
     std::string tag;
+    /// The request's body file when it succeeded; it holds the whole body. Nothing is left of it otherwise.
+    std::string bodyFile;
 };
 
 } // namespace tumbix

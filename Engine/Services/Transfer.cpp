@@ -62,8 +62,8 @@ void Transfer::begin(CURLM* multi)
     handle_ = curl_easy_init();
     if (!handle_)
         return end(CURLE_FAILED_INIT);
-    if (isDownload()) {
-        file_ = std::fopen(partialPath().c_str(), "wbe");
+    if (writesFile()) {
+        file_ = std::fopen(filePath().c_str(), "wbe");
         if (!file_)
             return end(CURLE_WRITE_ERROR);
     }
@@ -105,6 +105,10 @@ size_t Transfer::receive(char* bytes, size_t, size_t count, void* transfer)
     self.received_ += static_cast<int64_t>(count);
     if (self.isDownload())
         return std::fwrite(bytes, 1, count, self.file_);
+    if (static_cast<size_t>(self.received_) > MaxBodyBytes)
+        return 0;
+    if (self.file_)
+        return std::fwrite(bytes, 1, count, self.file_);
     if (self.body_.size() + count > MaxBodyBytes)
         return 0;
     self.body_.append(bytes, count);
@@ -136,22 +140,27 @@ void Transfer::end(CURLcode code)
 {
     ended_ = true;
     HttpResponse response{.status = status(), .body = std::move(body_), .tag = request_.tag};
-    if (isDownload() && code == CURLE_OK && isSuccess(response.status) && !keepFile())
+    if (file_ && code == CURLE_OK && isSuccess(response.status) && !keepFile())
         code = CURLE_WRITE_ERROR;
     discardFile();
 
     response.succeeded = code == CURLE_OK && isSuccess(response.status);
     if (!response.succeeded)
         response.error = code == CURLE_OK ? formatText("HTTP status %d", response.status) : curl_easy_strerror(code);
+    else if (!isDownload())
+        response.bodyFile = request_.bodyFile;
     postToMainThread([watcher = watcher_, result = TransferResult{std::move(response), code}] {
         if (const auto alive = watcher.lock(); alive && alive->onEnd)
             alive->onEnd(result);
+        else if (!result.response.bodyFile.empty())
+            std::remove(result.response.bodyFile.c_str());
     });
 }
 
 bool Transfer::keepFile()
 {
-    if (std::fflush(file_) != 0 || fsync(fileno(file_)) != 0 || std::rename(partialPath().c_str(), path_.c_str()) != 0)
+    if (std::fflush(file_) != 0 || fsync(fileno(file_)) != 0 ||
+        (isDownload() && std::rename(partialPath().c_str(), path_.c_str()) != 0))
         return false;
     std::fclose(std::exchange(file_, nullptr));
     return true;
@@ -162,7 +171,7 @@ void Transfer::discardFile()
     if (!file_)
         return;
     std::fclose(std::exchange(file_, nullptr));
-    std::remove(partialPath().c_str());
+    std::remove(filePath().c_str());
 }
 
 } // namespace tumbix

@@ -20,6 +20,7 @@ public:
     static Transfer& of(CURL* handle);
 
     bool isDownload() const { return !path_.empty(); }
+    bool writesFile() const { return isDownload() || !request_.bodyFile.empty(); }
     bool isAbandoned() const { return watcher_.expired(); }
     bool hasEnded() const { return ended_; }
 
@@ -33,6 +34,8 @@ private:
     void configure();
     int status() const;
     std::string partialPath() const { return path_ + ".tmp"; }
+    /// Where the body is written while it arrives.
+    std::string filePath() const { return isDownload() ? partialPath() : request_.bodyFile; }
     bool keepFile();
     void discardFile();
 

@@ -59,7 +59,9 @@ void NetRequest::onManualFailed(const DownloadTask& task, const std::string& tex
 
 void NetRequest::loadIcon(const std::string& url, const std::string& path)
 {
-    HttpClient::getInstance()->send({.url = url, .tag = "GET test"},
+    // The body goes straight to a file beside the picture: a catalogue fetches all of its pictures at once.
+    files::createFolder(path.substr(0, path.rfind('/') + 1));
+    HttpClient::getInstance()->send({.url = url, .tag = "GET test", .bodyFile = files::temporaryBeside(path)},
                                     std::bind_front(onHttpManagerRequestCompleted, path));
 }
 
@@ -69,10 +71,9 @@ void NetRequest::onHttpManagerRequestCompleted(const std::string& path, const Ht
         logDebug("error buffer: %s", response.error);
         return;
     }
-    // Every catalogue fetches its pictures again, and they rarely change.
-    if (files::read(path) != response.body) {
-        files::createFolder(path.substr(0, path.rfind('/') + 1));
-        if (!files::writeAtomically(path, response.body))
+    // Every catalogue fetches its pictures again, and they rarely change. The client removes what stays behind.
+    if (!files::sameContent(response.bodyFile, path)) {
+        if (!files::rename(response.bodyFile, path))
             return;
         TextureCache::getInstance()->remove(path);
     }

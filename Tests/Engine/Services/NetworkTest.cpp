@@ -79,6 +79,47 @@ TEST_F(Transfers, ShuttingDownDoesNotWaitForAHangingServer)
     EXPECT_THAT(heard, ElementsAre());
 }
 
+TEST_F(Transfers, ABodySentToAFileIsNotKeptAndOnlyAWholeOneStays)
+{
+    struct Case {
+        sim::Fault fault;
+        bool arrives = false;
+    };
+    const Case cases[] = {
+        {{}, true}, {{Kind::Slow, 0.1}, true}, {{Kind::Cut, 0}}, {{Kind::Cut, 50}}, {{Kind::Fail, 503}},
+    };
+    const std::string file = folder + "body";
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(testing::PrintToString(static_cast<int>(expected.fault.kind)));
+        server.setFault(expected.fault);
+        std::optional<std::string> moved;
+        client().send({.url = url, .bodyFile = file}, [&](const HttpResponse& response) {
+            EXPECT_EQ(response.succeeded, expected.arrives);
+            EXPECT_EQ(response.body, "");
+            EXPECT_EQ(response.bodyFile, expected.arrives ? file : "");
+            if (expected.arrives && files::rename(file, folder + "kept"))
+                moved = files::read(folder + "kept");
+        });
+        settle();
+        EXPECT_EQ(moved.has_value(), expected.arrives);
+        EXPECT_TRUE(!moved || *moved == bytes);
+        EXPECT_FALSE(files::exists(file));
+        files::remove(folder + "kept");
+    }
+    // A body that the callback leaves where it is, or that nobody waits for any more, is removed.
+    server.setFault({});
+    client().send({.url = url, .bodyFile = file},
+                  [&](const HttpResponse& response) { EXPECT_TRUE(files::read(response.bodyFile) == bytes); });
+    RequestHandle dropped = client().start({.url = url, .bodyFile = folder + "dropped"}, note("dropped"));
+    awaitRequest();
+    // Its end is then waiting for the main thread.
+    std::this_thread::sleep_for(300ms);
+    dropped.reset();
+    settle();
+    EXPECT_THAT(heard, ElementsAre());
+    EXPECT_THAT(files::list(folder), Optional(ElementsAre()));
+}
+
 TEST_F(Transfers, ADownloadAppearsWholeAndMayEndItsDownloader)
 {
     server.setFault({Kind::Slow, 0.1});
