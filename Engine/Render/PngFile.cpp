@@ -1,6 +1,7 @@
 #include "Render/PictureFiles.h"
 
 #include "Render/Halving.h"
+#include "Render/PngStructs.h"
 #include "Render/Premultiplied.h"
 
 #include <png.h>
@@ -16,31 +17,6 @@ constexpr uint32_t SingleDensityPixelsPerMetre = 1000;
 /// What an index of eight bits can reach.
 constexpr int PaletteEntries = 256;
 
-[[noreturn]] void leavePng(png_structp decoder, png_const_charp)
-{
-    png_longjmp(decoder, 1);
-}
-
-void ignorePngWarning(png_structp, png_const_charp) {}
-
-/// The decoder's structures, reading from the file.
-class Png {
-public:
-    explicit Png(std::FILE* file)
-        : decoder(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, leavePng, ignorePngWarning)),
-          info(decoder ? png_create_info_struct(decoder) : nullptr)
-    {
-        if (info)
-            png_init_io(decoder, file);
-    }
-    ~Png() { png_destroy_read_struct(&decoder, &info, nullptr); }
-    Png(const Png&) = delete;
-    Png& operator=(const Png&) = delete;
-
-    png_structp decoder = nullptr;
-    png_infop info = nullptr;
-};
-
 /// Of the chunks besides the header, the palette, the transparency and the pixels, only the density is read: the
 /// decoder would inflate and keep each text and colour profile, up to 8 MB apiece and a thousand of them, from a
 /// file of a few kilobytes a chunk.
@@ -52,23 +28,23 @@ void skipUnusedChunks(png_structp decoder)
 }
 
 /// The size from the header chunk and the density from the chunks before the pixels, as the decoder checks them.
-bool readInfo(Png& png, uint32_t& width, uint32_t& height, bool& singleDensity)
+bool readInfo(PngStructs& png, uint32_t& width, uint32_t& height, bool& singleDensity)
 {
-    if (!png.info || setjmp(png_jmpbuf(png.decoder)) != 0)
+    if (!png.info || setjmp(png_jmpbuf(png.codec)) != 0)
         return false;
-    skipUnusedChunks(png.decoder);
-    png_read_info(png.decoder, png.info);
-    width = png_get_image_width(png.decoder, png.info);
-    height = png_get_image_height(png.decoder, png.info);
+    skipUnusedChunks(png.codec);
+    png_read_info(png.codec, png.info);
+    width = png_get_image_width(png.codec, png.info);
+    height = png_get_image_height(png.codec, png.info);
     png_uint_32 across = 0;
     png_uint_32 down = 0;
     int unit = PNG_RESOLUTION_UNKNOWN;
-    singleDensity = png_get_pHYs(png.decoder, png.info, &across, &down, &unit) != 0 &&
+    singleDensity = png_get_pHYs(png.codec, png.info, &across, &down, &unit) != 0 &&
                     across == SingleDensityPixelsPerMetre && unit == PNG_RESOLUTION_METER;
     return true;
 }
 
-std::optional<PictureHeader> readHeader(Png& png, const Decoding& decoding)
+std::optional<PictureHeader> readHeader(PngStructs& png, const Decoding& decoding)
 {
     uint32_t width = 0;
     uint32_t height = 0;
@@ -152,25 +128,25 @@ Colours setColours(png_structp decoder, png_infop info)
 
 /// The rows, into `halving`, through `indices` when they are a palette's. An interlaced picture's passes fill
 /// `whole` first, which is refused when the decoding finds no room for it, and otherwise kept in `room`.
-bool readRows(Png& png, Halving& halving, std::vector<uint8_t>& indices, std::vector<uint8_t>& whole,
+bool readRows(PngStructs& png, Halving& halving, std::vector<uint8_t>& indices, std::vector<uint8_t>& whole,
               const Decoding& decoding, std::optional<Quota::Share>& room)
 {
-    if (setjmp(png_jmpbuf(png.decoder)) != 0)
+    if (setjmp(png_jmpbuf(png.codec)) != 0)
         return false;
-    const png_uint_32 width = png_get_image_width(png.decoder, png.info);
-    const png_uint_32 height = png_get_image_height(png.decoder, png.info);
-    const Colours colours = setColours(png.decoder, png.info);
-    const int passes = png_set_interlace_handling(png.decoder);
-    png_read_update_info(png.decoder, png.info);
+    const png_uint_32 width = png_get_image_width(png.codec, png.info);
+    const png_uint_32 height = png_get_image_height(png.codec, png.info);
+    const Colours colours = setColours(png.codec, png.info);
+    const int passes = png_set_interlace_handling(png.codec);
+    png_read_update_info(png.codec, png.info);
     const size_t stride = size_t{width} * colours.channels();
-    if (png_get_rowbytes(png.decoder, png.info) != stride)
+    if (png_get_rowbytes(png.codec, png.info) != stride)
         return false;
     if (passes == 1) {
         indices.resize(colours.isIndexed ? stride : 0);
         for (png_uint_32 row = 0; row < height; ++row) {
             uint8_t* pixels = halving.row();
             uint8_t* to = colours.isIndexed ? indices.data() : pixels;
-            png_read_row(png.decoder, to, nullptr);
+            png_read_row(png.codec, to, nullptr);
             colours.apply(to, pixels, width);
             halving.add();
         }
@@ -181,7 +157,7 @@ bool readRows(Png& png, Halving& halving, std::vector<uint8_t>& indices, std::ve
     whole.resize(stride * height);
     for (int pass = 0; pass < passes; ++pass) {
         for (png_uint_32 row = 0; row < height; ++row)
-            png_read_row(png.decoder, &whole[row * stride], nullptr);
+            png_read_row(png.codec, &whole[row * stride], nullptr);
     }
     for (png_uint_32 row = 0; row < height; ++row) {
         colours.apply(&whole[row * stride], halving.row(), width);
@@ -194,7 +170,7 @@ bool readRows(Png& png, Halving& halving, std::vector<uint8_t>& indices, std::ve
 
 std::optional<PictureHeader> readPngHeader(std::FILE* file, const Decoding& decoding)
 {
-    Png png(file);
+    PngStructs png(file, PngStructs::Way::Read);
     return readHeader(png, decoding);
 }
 
@@ -202,7 +178,7 @@ std::optional<Bitmap> decodePng(std::FILE* file, const Decoding& decoding)
 {
     // Given back once the decoder has let go of what it holds.
     std::optional<Quota::Share> room;
-    Png png(file);
+    PngStructs png(file, PngStructs::Way::Read);
     const std::optional<PictureHeader> header = readHeader(png, decoding);
     if (!header)
         return std::nullopt;
