@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Core/Quota.h"
 #include "Render/Bitmap.h"
-#include "Render/Quota.h"
 
 #include <cstdio>
 

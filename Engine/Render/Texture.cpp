@@ -2,7 +2,7 @@
 
 #include "Core/Events.h"
 #include "Core/MainThread.h"
-#include "Render/Quota.h"
+#include "Core/Quota.h"
 #include "Render/Shader.h"
 #include "Render/TextureData.h"
 #include "Services/Files.h"

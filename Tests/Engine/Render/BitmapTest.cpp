@@ -1,5 +1,5 @@
 #include "Render/Bitmap.h"
-#include "Render/Quota.h"
+#include "Core/Quota.h"
 #include "Support/Pictures.h"
 
 #include <gmock/gmock.h>

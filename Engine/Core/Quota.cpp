@@ -1,4 +1,4 @@
-#include "Render/Quota.h"
+#include "Core/Quota.h"
 
 #include <utility>
 
