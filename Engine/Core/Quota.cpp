@@ -1,5 +1,6 @@
 #include "Core/Quota.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tumbix {
@@ -26,18 +27,64 @@ Quota::Share::~Share()
         quota_->giveBack(amount_);
 }
 
-std::optional<Quota::Share> Quota::take(size_t amount)
+std::optional<Quota::Share> Quota::take(size_t amount, const std::atomic<Need>& need)
 {
     if (amount > total_)
         return std::nullopt;
     std::unique_lock lock(mutex_);
-    const uint64_t place = nextPlace_++;
-    changed_.wait(lock, [&] { return servedPlace_ == place && left_ >= amount; });
-    left_ -= amount;
-    ++servedPlace_;
-    // The next in line may find enough left as it is.
+    const auto waiter = waiting_.insert(waiting_.end(), {&need, amount});
+    bool isNeeded = true;
+    changed_.wait(lock, [&] {
+        isNeeded = need != Need::None;
+        return !isNeeded || (isFirst(waiter) && left_ >= amount && placesLeft_ > 0);
+    });
+    waiting_.erase(waiter);
+    // Another is first now, and may find enough left as it is.
     changed_.notify_all();
+    if (!isNeeded)
+        return std::nullopt;
+    left_ -= amount;
+    --placesLeft_;
     return Share(*this, amount);
+}
+
+std::optional<Quota::Share> Quota::take(size_t amount)
+{
+    const std::atomic<Need> now = Need::Now;
+    return take(amount, now);
+}
+
+size_t Quota::waitingWhoNeedMoreThan(Need need)
+{
+    const std::lock_guard lock(mutex_);
+    return static_cast<size_t>(
+        std::ranges::count_if(waiting_, [need](const Waiter& waiter) { return *waiter.need > need; }));
+}
+
+void Quota::reconsider()
+{
+    // A waiter that has read the old needs is waiting by the time that this lock is had, and is woken.
+    {
+        const std::lock_guard lock(mutex_);
+    }
+    changed_.notify_all();
+}
+
+bool Quota::isFirst(std::list<Waiter>::const_iterator waiter) const
+{
+    const Need need = *waiter->need;
+    // Those who asked first are passed over only by one who needs a share more.
+    bool askedFirst = true;
+    for (auto other = waiting_.begin(); other != waiting_.end(); ++other) {
+        if (other == waiter) {
+            askedFirst = false;
+            continue;
+        }
+        const Need theirs = *other->need;
+        if (theirs > need || (askedFirst && theirs == need))
+            return false;
+    }
+    return true;
 }
 
 void Quota::giveBack(size_t amount)
@@ -45,6 +92,7 @@ void Quota::giveBack(size_t amount)
     {
         const std::lock_guard lock(mutex_);
         left_ += amount;
+        ++placesLeft_;
     }
     changed_.notify_all();
 }
