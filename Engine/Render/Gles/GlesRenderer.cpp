@@ -226,10 +226,12 @@ private:
     }
 
     /// The pictures that the frame shows for the first time, or at a detail level for the first time, are decoded
-    /// together, before anything is drawn; those that are late start decoding in the background.
+    /// together, before anything is drawn; those that are late start decoding in the background once the others have
+    /// been taken, so that a level that is late takes nothing that one that is not was decoded from.
     void uploadFirstDrawings(const DrawBatches& frame)
     {
         std::vector<FirstDrawing> pictures;
+        std::vector<FirstDrawing> late;
         for (const Batch& batch : frame.batches) {
             TextureData* data = batch.state.texture ? &batch.state.texture->data() : nullptr;
             const int level = batch.state.detailLevel;
@@ -238,14 +240,15 @@ private:
             };
             if (!data || isUploaded(*data, level))
                 continue;
-            if (levelDrawn(batch.state) != level)
-                data->startDecoding(level);
-            else if (std::ranges::none_of(pictures, isSame))
-                pictures.push_back({data, level});
+            std::vector<FirstDrawing>& list = levelDrawn(batch.state) != level ? late : pictures;
+            if (std::ranges::none_of(list, isSame))
+                list.push_back({data, level});
         }
         takeBitmaps(pictures, [&](size_t index, const Bitmap& bitmap) {
             upload(*pictures[index].data, pictures[index].level, bitmap);
         });
+        for (const FirstDrawing& picture : late)
+            picture.data->startDecoding(picture.level);
     }
 
     GlTexture& uploaded(TextureData& data, int level)
