@@ -1,3 +1,4 @@
+#include "Render/DecodingLine.h"
 #include "Render/DrawBatches.h"
 #include "Render/Gles/Program.h"
 #include "Render/Renderer.h"
@@ -74,6 +75,7 @@ public:
         if (frame.vertices.empty())
             return;
 
+        inView_.show(frame);
         uploadFirstDrawings(frame);
         pointAt(frame.vertices.front());
         const Transform toPixels = Transform::placing(
@@ -227,7 +229,8 @@ private:
 
     /// The pictures that the frame shows for the first time, or at a detail level for the first time, are decoded
     /// together, before anything is drawn; those that are late start decoding in the background once the others have
-    /// been taken, so that a level that is late takes nothing that one that is not was decoded from.
+    /// been taken, so that a late level's decoding does not take the copy decoded ahead that a level ready in the same
+    /// frame is drawn from.
     void uploadFirstDrawings(const DrawBatches& frame)
     {
         std::vector<FirstDrawing> pictures;
@@ -293,6 +296,7 @@ private:
     Program textProgram_{"texel().a * tint"};
     std::map<const Shader*, std::unique_ptr<Program>> shaderPrograms_;
     std::shared_ptr<void> life_ = std::make_shared<bool>();
+    PicturesInView inView_;
     LatePictures late_;
 };
 
