@@ -21,16 +21,19 @@ std::optional<Bitmap> decodeInTurn(const std::string& file, Decoding decoding, s
         const std::optional<Quota::Share> turn = outsideDecodings.take(workingBytes, need);
         if (!turn)
             return std::nullopt;
-        bool givesWay = false;
+        bool gaveWay = false;
         decoding.stops = [&] {
             const Need now = need;
-            givesWay = givesWay || now == Need::None ||
-                       (now == Need::Later && outsideDecodings.waitingWhoNeedMoreThan(Need::Later) > 0);
-            return givesWay;
+            gaveWay = gaveWay || now == Need::None ||
+                      (now == Need::Later && outsideDecodings.waitingWhoNeedMoreThan(Need::Later) > 0);
+            return gaveWay;
         };
         std::optional<Bitmap> bitmap = loadBitmap(file, decoding);
-        if (!givesWay || need == Need::None)
-            return givesWay ? std::nullopt : std::move(bitmap);
+        if (!gaveWay)
+            return bitmap;
+        // To one needed now, after whom it waits for its turn again; or for its picture has gone.
+        if (need == Need::None)
+            return std::nullopt;
     }
 }
 
