@@ -336,7 +336,7 @@ TEST_F(DrivingAsAWindow, DrawsAPictureDecodedAheadAtItsLevelInAFrameThatNeedsAno
 {
     const std::string path = files::writableFolder() + "downloaded.png";
     const auto write = [&](uint8_t red, uint8_t blue) {
-        pictures::write(pictures::palettePng(64, pictures::Bytes(64 * 64, 0), {red, 0, blue}), path);
+        pictures::write(pictures::palettePng(64, pictures::Bytes(size_t{64} * 64, 0), {red, 0, blue}), path);
     };
     write(255, 0);
     const Ref<Texture> texture = TextureCache::getInstance()->get(path);

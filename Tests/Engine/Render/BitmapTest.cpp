@@ -353,29 +353,32 @@ TEST(Bitmap, AHeaderTellsWhatItsDecoderWillHoldBesidesThePictureWhichADecodingMa
         // 64 x 64 blocks of coefficients.
         {"a progressive JPEG", progressiveJpeg(512, 512, 1), 512 << 10, {128, 128, 128, 255}},
         {"a PNG", palettePng(3, {0, 0, 0}, {10, 20, 30}), 0, {10, 20, 30, 255}},
-        {"an interlaced PNG", interlacedPng(13, 7, Rgb, {}, {1, 2, 3}), 13 * 7 * Channels, {1, 2, 3, 255}},
+        {"an interlaced PNG", interlacedPng(13, 7, Rgb, {}, {1, 2, 3}), size_t{13} * 7 * Channels, {1, 2, 3, 255}},
         {"an interlaced PNG of palette indices, a byte each",
          interlacedPng(13, 7, Palette, palette, {0}),
-         13 * 7,
+         size_t{13} * 7,
          {10, 20, 30, 255}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         const std::string path = written(test.file);
-        const std::optional<PictureHeader> header = readPictureHeader(path);
-        ASSERT_TRUE(header);
-        EXPECT_EQ(header->workingBytes, test.workingBytes);
-        const std::optional<Bitmap> bitmap = loadBitmap(path);
-        ASSERT_TRUE(bitmap);
-        EXPECT_EQ(Bytes(bitmap->pixels.begin(), bitmap->pixels.begin() + Channels), test.first);
+        const PictureHeader header = readPictureHeader(path).value_or(PictureHeader{});
+        EXPECT_GT(header.width, 0);
+        EXPECT_EQ(header.workingBytes, test.workingBytes);
+        const Bitmap bitmap = loadBitmap(path).value_or(Bitmap{});
+        ASSERT_GE(bitmap.pixels.size(), size_t{Channels});
+        EXPECT_EQ(Bytes(bitmap.pixels.begin(), bitmap.pixels.begin() + Channels), test.first);
         if (test.workingBytes > 0) {
             EXPECT_FALSE(loadBitmap(path, {.workingBytes = test.workingBytes - 1}));
         }
     }
 
     // Photos as docs/server.md counts them: of 6,000 x 4,000 pixels in 4:2:0, and of 3,648 x 2,736 in 4:4:4.
-    EXPECT_EQ(readPictureHeader(written(progressivePhoto(6000, 4000, 2, 2)))->workingBytes, 72'000'000U);
-    EXPECT_EQ(readPictureHeader(written(progressivePhoto(3648, 2736, 1, 1)))->workingBytes, 59'885'568U);
+    const auto workingBytes = [](const Bytes& file) {
+        return readPictureHeader(written(file)).value_or(PictureHeader{}).workingBytes;
+    };
+    EXPECT_EQ(workingBytes(progressivePhoto(6000, 4000, 2, 2)), 72'000'000U);
+    EXPECT_EQ(workingBytes(progressivePhoto(3648, 2736, 1, 1)), 59'885'568U);
 }
 
 TEST(Bitmap, ADecodingThatIsToStopStopsAsItGoesThroughTheFile)
