@@ -105,9 +105,9 @@ Bitmap TextureData::takeBitmap(int level)
     if (!bitmap) {
         files::reportBadAsset(name);
         if (isFromOutside)
-            postToMainThread([path = name] {
+            postToMainThread([path = name, file = stamp] {
                 if (TextureCache* textures = TextureCache::findInstance())
-                    textures->refuse(path);
+                    textures->refuse(path, file);
             });
         return {1, 1, {0, 0, 0, 0}};
     }
@@ -190,13 +190,23 @@ Size Texture::size() const
 
 Ref<Texture> TextureCache::get(const std::string& path)
 {
-    if (refused_.contains(path))
-        return nullptr;
-    if (const auto found = textures_.find(path); found != textures_.end())
-        return found->second;
+    // The app's own art never changes; a picture from outside may have been fetched, or unpacked, again.
+    if (const auto found = textures_.find(path); found != textures_.end()) {
+        const TextureData& cached = found->second->data();
+        if (!cached.isFromOutside || files::stamp(path) == cached.stamp)
+            return found->second;
+        textures_.erase(found);
+    }
     const std::string file = files::resolve(path);
     // A picture from outside costs no more than its screens can use, and holds up no frame while it is decoded.
     const bool isBuiltIn = file.starts_with(files::resourceFolder());
+    // Before the header is read: a file written anew meanwhile is read again by the next call.
+    const std::optional<files::Stamp> stamp = isBuiltIn ? std::nullopt : files::stamp(file);
+    if (const auto refusal = refused_.find(path); refusal != refused_.end()) {
+        if (refusal->second == stamp)
+            return nullptr;
+        refused_.erase(refusal);
+    }
     const Decoding limits =
         isBuiltIn ? Decoding{} : Decoding{0, OutsideWorkingBytes, MostOutsidePngPixels, &outsideWorkingBytes};
     const auto header = readPictureHeader(file, limits);
@@ -211,6 +221,7 @@ Ref<Texture> TextureCache::get(const std::string& path)
         data->decoding.halvings = halvingsToFit(header->width, header->height, LargestOutsidePixels);
         data->pixelsPerUnit /= static_cast<float>(1 << data->decoding.halvings);
         data->isFromOutside = true;
+        data->stamp = stamp;
         data->mayComeLate = true;
     }
     return textures_[path] = make<Texture>(std::move(data));
@@ -258,10 +269,15 @@ void TextureCache::remove(const std::string& path)
     refused_.erase(path);
 }
 
-void TextureCache::refuse(const std::string& path)
+void TextureCache::refuse(const std::string& path, const std::optional<files::Stamp>& file)
 {
-    textures_.erase(path);
-    refused_.insert(path);
+    // A decoding is refused on the main thread a frame or more after it was made, when a fetch or an unpacking may
+    // have renamed another file in, and its texture may have been made.
+    if (!file || files::stamp(path) != file)
+        return;
+    if (const auto found = textures_.find(path); found != textures_.end() && found->second->data().stamp == file)
+        textures_.erase(found);
+    refused_.insert_or_assign(path, *file);
     raiseEvent(PictureRefusedEvent, path);
 }
 

@@ -3,6 +3,7 @@
 #include "Core/Log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -138,6 +139,16 @@ bool isFolder(std::string_view path)
 {
     std::error_code error;
     return fs::is_directory(resolve(path), error);
+}
+
+std::optional<Stamp> stamp(std::string_view path)
+{
+    struct stat status {};
+    if (const std::string resolved = resolve(path); resolved.empty() || ::stat(resolved.c_str(), &status) != 0)
+        return std::nullopt;
+    const auto nanoseconds = [](const timespec& time) { return int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec; };
+    return Stamp{status.st_dev, status.st_ino, status.st_size, nanoseconds(status.st_mtim),
+                 nanoseconds(status.st_ctim)};
 }
 
 std::optional<std::string> read(std::string_view path)

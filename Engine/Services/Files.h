@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,23 @@ std::string resolve(std::string_view path);
 
 bool exists(std::string_view path);
 bool isFolder(std::string_view path);
+
+/// Tells one writing of a file from another: one renamed over it, as a fetch, an unpacking and `writeAtomically` do,
+/// has another inode, and one written again in place another time of change, unless it is of the same size and comes
+/// within the same tick of the file system's clock.
+struct Stamp {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    /// When it was last written, and when it or its name last changed, in nanoseconds of the real clock.
+    int64_t modified = 0;
+    int64_t changed = 0;
+
+    bool operator==(const Stamp&) const = default;
+};
+/// None for a file that cannot be found.
+std::optional<Stamp> stamp(std::string_view path);
+
 std::optional<std::string> read(std::string_view path);
 /// The names of a folder's regular files and folders, sorted; none when it cannot be opened.
 /// Leaves out the temporary files of `writeAtomically`.

@@ -193,6 +193,8 @@ private:
             answer.body = "{\"info\":\xFF\xFE<garbage>";
         else if (fault.kind == Fault::Kind::Escape)
             answer.body = escapingArchive();
+        else if (fault.kind == Fault::Kind::DamagedPictures)
+            answer.body = withDamagedPictures(std::move(answer.body));
         else if (std::string picture = hostilePicture(fault.kind); !picture.empty())
             answer.body = std::move(picture);
 

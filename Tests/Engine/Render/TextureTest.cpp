@@ -124,10 +124,46 @@ TEST_F(Textures, APictureFromOutsideRefusedAsItIsDecodedIsRefusedFromThenOn)
     EXPECT_THAT(refused, testing::ElementsAre(path));
     EXPECT_FALSE(textures.get(path));
 
-    // Once another file has come, it is looked at afresh.
+    // Once another file has come, it is looked at afresh, and so is the next, though the first has a texture still.
     pictures::write(pictures::progressivePhoto(64, 48, 2, 2), path);
+    const Ref<Texture> whole = textures.get(path);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->size(), (Size{64, 48}));
+    pictures::write(pictures::progressivePhoto(32, 24, 2, 2), path);
+    const Ref<Texture> next = textures.get(path);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->size(), (Size{32, 24}));
+    EXPECT_EQ(textures.get(path), next);
+}
+
+TEST_F(Textures, ARefusalLandsOnlyOnTheFileThatItsDecodingRead)
+{
+    // A fetch renames a whole picture over a damaged one, and a screen shows it, before the refusal that the frame
+    // which drew the damaged one has posted runs on the main thread.
+    const std::string path = files::writableFolder() + "kit.png";
+    pictures::Bytes damaged = pictures::clearPng(16, 16);
+    damaged.end()[-13] ^= 0xFF; // the checksum of its pixels
+    pictures::write(damaged, path);
+    std::vector<std::string> refused;
+    const Subscription listening(PictureRefusedEvent,
+                                 [&](const Event& event) { refused.push_back(*event.payload<std::string>()); });
+    TextureCache& textures = *TextureCache::getInstance();
+    const Ref<Texture> old = textures.get(path);
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->data().takeBitmap(0).width, 1);
+
+    const std::string fetched = files::temporaryBeside(path);
+    pictures::write(pictures::clearPng(32, 32), fetched);
+    ASSERT_TRUE(files::rename(fetched, path));
     textures.remove(path);
-    EXPECT_TRUE(textures.get(path));
+    const Ref<Texture> renewed = textures.get(path);
+    ASSERT_TRUE(renewed);
+    runMainThreadQueue();
+    EXPECT_TRUE(refused.empty());
+    EXPECT_EQ(textures.get(path), renewed);
+    EXPECT_EQ(renewed->data().takeBitmap(0).width, 32);
+    runMainThreadQueue();
+    EXPECT_TRUE(refused.empty());
 }
 
 TEST_F(Textures, APictureFromOutsideIsDecodedInTheBackgroundAsTheLevelThatItIsDrawnAt)
