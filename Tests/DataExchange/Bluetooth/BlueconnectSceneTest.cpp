@@ -85,6 +85,29 @@ TEST_F(ConnectScreen, ADropAtAnyMomentStartsTheSearchAgain)
     }
 }
 
+TEST_F(ConnectScreen, LeavingTheSearchAfterADropBringsNothingOfIt)
+{
+    // From the slide-in, in which the back key is lost, through the wait for the scan and the search, to a link that
+    // is coming up.
+    std::vector<std::vector<std::string>> moments;
+    for (int frames = 0; frames <= 20; ++frames)
+        moments.push_back({"tap btn_bluetooth", formatText("wait %.4f", frames / 60.0)});
+    moments.push_back({"tap btn_bluetooth", "wait 0.3", "link up"});
+    moments.push_back({"tap btn_bluetooth", "wait 0.3", "link up", greeting, "wait 1"});
+    for (const auto& steps : moments) {
+        SCOPED_TRACE(steps.back());
+        for (const std::string& step : steps)
+            drive(step);
+        drive("link down");
+        for (int key = 0; key < 20 && BlueconnectScene::isOpen(); ++key)
+            drive("key back");
+        phone.take();
+        play({"wait 0.5", "expect-no class:PopMenu", "expect \"key:Not connected blue\""});
+        EXPECT_THAT(phone.take(), IsEmpty());
+        EXPECT_THAT(history(), ElementsAre(SceneMain));
+    }
+}
+
 TEST_F(ConnectScreen, ALinkThatFlickersGoesHomeOnce)
 {
     open();
