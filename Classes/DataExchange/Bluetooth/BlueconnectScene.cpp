@@ -193,7 +193,7 @@ void BlueconnectScene::finishConnecting()
         return;
     }
     // A link that flickered has started a second wait, which would go home once more.
-    stopAllActions();
+    leave();
     showState(Connected, "connected");
     if (isBlueconnectLayer_)
         removeFromParent();
@@ -223,14 +223,19 @@ void BlueconnectScene::stopLightAction()
         light(i)->stopAllActions();
 }
 
-void BlueconnectScene::close()
+void BlueconnectScene::leave()
 {
-    // A scan that has not started yet, or a search that a drop restarts, must not start behind the user's back; a full
-    // screen stays on stage while it slides out.
+    // A scan that has not started yet, or a search that a drop restarts, must not start behind the user's back: a full
+    // screen stays on stage while it slides out. Nor does a handshake's wait.
     timers().cancelAll();
     stopListening("deviceShakeHandle");
     stopListening("deviceDisconnected");
     stopAllActions();
+}
+
+void BlueconnectScene::close()
+{
+    leave();
     blueService().stopScan();
     blueService().disconnect();
     blueService().setIsConnected(false);

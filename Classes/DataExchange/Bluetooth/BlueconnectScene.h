@@ -62,6 +62,8 @@ private:
     void addAction();
     void stopLightAction();
     Node* light(int index) const;
+    /// Whichever way the screen goes, nothing of the search follows it.
+    void leave();
     void close();
 
     Node* panel_ = nullptr;

@@ -50,6 +50,18 @@ TEST_F(ConnectScreen, GoesHomeTwoSecondsAfterTheHandshake)
     EXPECT_THAT(tx(), areFrames("010500 01"));
 }
 
+TEST_F(ConnectScreen, ADropAsItGoesHomeIsToldOnHome)
+{
+    open();
+    connect();
+    for (int frame = 0; frame < 300 && history().back() != SceneMain; ++frame)
+        drive("wait 0.0167");
+    // The screen slides out for 0.15 s, searching no more.
+    phone.take();
+    play({"link down", "wait 0.5", "expect \"key:Bluetooth not connected\""});
+    EXPECT_THAT(phone.take(), IsEmpty());
+}
+
 TEST_F(ConnectScreen, ADropAtAnyMomentStartsTheSearchAgain)
 {
     const std::vector<std::string> restarted{"scanLeDevice off", "enableBluetooth", "scanLeDevice on"};
