@@ -34,7 +34,8 @@ BlueconnectScene::BlueconnectScene(bool overlay) : isBlueconnectLayer_(overlay)
 
 bool BlueconnectScene::isOpen()
 {
-    return stage().scene()->find<BlueconnectScene>(SearchName) != nullptr;
+    const Scene* scene = stage().scene();
+    return scene && scene->find<BlueconnectScene>(SearchName) != nullptr;
 }
 
 void BlueconnectScene::open(Node& parent, int z)
@@ -140,13 +141,18 @@ void BlueconnectScene::refreshCallback()
 
 void BlueconnectScene::searchAgain()
 {
+    restartSearch();
+    setRefreshEnabled(false);
+    timers().once("refeshAble", 2, [this] { setRefreshEnabled(true); });
+}
+
+void BlueconnectScene::restartSearch()
+{
     isOnclick_ = true;
     blueService().stopScan();
     stopAllActions();
     refreshCallback();
     stopLightAction();
-    setRefreshEnabled(false);
-    timers().once("refeshAble", 2, [this] { setRefreshEnabled(true); });
 }
 
 void BlueconnectScene::setRefreshEnabled(bool enabled)
@@ -168,25 +174,26 @@ void BlueconnectScene::Application_eventDeviceShakeHandleCallfunc()
 
 void BlueconnectScene::onLinkLost()
 {
-    // "Connecting" would stand for the rest of the wait over a link that has gone. The search starts again once the
-    // link has been reset, so that nothing is asked of the phone for the link that it has lost; a link that has come
-    // up since then is left to its own handshake.
-    if (!isRunningAction(HandshakeActionTag))
+    // The phone stops looking once it has tried a robot, so whatever the screen showed, a spinner would go on
+    // searching for nothing, and "Connecting" would stand over a link that has gone. A scan that is due comes after
+    // the drop anyway. Otherwise the search starts again once the link has been reset, so that nothing is asked of
+    // the phone for the link that it has lost; a link that has come up since is left to its own handshake.
+    if (timers().isRunning("scan"))
         return;
     timers().once("linkLost", 0, [this] {
         if (!blueService().getIsConnected() && !blueService().getIsShakeHands())
-            searchAgain();
+            restartSearch();
     });
 }
 
 void BlueconnectScene::finishConnecting()
 {
     if (!blueService().getIsShakeHands()) {
-        searchAgain();
+        restartSearch();
         return;
     }
     // A link that flickered has started a second wait, which would go home once more.
-    stopAllActions();
+    leave();
     showState(Connected, "connected");
     if (isBlueconnectLayer_)
         removeFromParent();
@@ -216,11 +223,19 @@ void BlueconnectScene::stopLightAction()
         light(i)->stopAllActions();
 }
 
+void BlueconnectScene::leave()
+{
+    // A scan that has not started yet, or a search that a drop restarts, must not start behind the user's back: a full
+    // screen stays on stage while it slides out. Nor does a handshake's wait.
+    timers().cancelAll();
+    stopListening("deviceShakeHandle");
+    stopListening("deviceDisconnected");
+    stopAllActions();
+}
+
 void BlueconnectScene::close()
 {
-    // A scan that has not started yet must not start behind the user's back.
-    timers().cancel("scan");
-    stopAllActions();
+    leave();
     blueService().stopScan();
     blueService().disconnect();
     blueService().setIsConnected(false);

@@ -50,15 +50,20 @@ private:
     void initUI();
     void showState(State state, const std::string& textKey);
     void refreshCallback();
+    /// The refresh button: a new search, and a rest for the button.
     void searchAgain();
+    /// Ends the wait for the handshake and scans again.
+    void restartSearch();
     void setRefreshEnabled(bool enabled);
     void Application_eventDeviceShakeHandleCallfunc();
-    /// A drop while the handshake is shown ends the wait and starts the search again.
+    /// A drop at any moment starts the search again.
     void onLinkLost();
     void finishConnecting();
     void addAction();
     void stopLightAction();
     Node* light(int index) const;
+    /// Whichever way the screen goes, nothing of the search follows it.
+    void leave();
     void close();
 
     Node* panel_ = nullptr;
