@@ -1,5 +1,7 @@
 #include "Programming/EditorTest.h"
 
+#include "AppShell/PopMenu.h"
+#include "DataExchange/Bluetooth/BlueconnectScene.h"
 #include "Programming/Core/ProgrammingData.h"
 
 namespace tumbix {
@@ -130,6 +132,29 @@ TEST_F(RunningProgram, EndsWithTheLinkUnlessTheRobotReportsItRunningOnceBack)
         EXPECT_THAT(tx(), ElementsAre(StartsWith("550105000C")));
         receive("55 01 05 01 0C");
     }
+}
+
+TEST_F(RunningProgram, IsOutOfReachUnderThePromptAndTheSearchAboutTheLink)
+{
+    finishDownload();
+    const Point button = find("btn_start")->worldBounds().center();
+    const auto tapButton = [&] {
+        finger("down", button);
+        finger("up", button);
+        drive("wait 0.1");
+    };
+    // The robot runs the program on, and its report comes while the search shows the link coming up.
+    play({"link down", "wait 0.1", "tap tag:1004", "wait 0.5", "link up"});
+    report("01");
+    play({"wait 0.2", "expect key:stopProgramming", "expect key:Connecting"});
+    tapButton();
+    EXPECT_THAT(tx(), IsEmpty());
+    play({"expect key:stopProgramming", "wait 2.5", "expect-no search"});
+
+    BlueconnectScene::tell(editor(), PopMenu::notice("Bluetooth not connected"), PopMenu::Z);
+    tapButton();
+    EXPECT_THAT(tx(), IsEmpty());
+    drive("expect key:stopProgramming");
 }
 
 /// The app on its home screen, with the test playing the robot.

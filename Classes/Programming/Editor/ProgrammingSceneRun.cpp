@@ -21,6 +21,7 @@ constexpr int PanelZ = 100;
 constexpr int OverlayZ = 200;
 /// Keeps the stop button above the overlay and the panel.
 constexpr int RunningButtonZ = 1000;
+static_assert(RunningButtonZ < BlueconnectScene::AboveAllGlobalZ, "The link's prompt and search cover the button");
 
 } // namespace
 
