@@ -29,6 +29,8 @@ PopMenu* openLinkPrompt()
 BlueconnectScene::BlueconnectScene(bool overlay) : isBlueconnectLayer_(overlay)
 {
     setName(SearchName);
+    if (overlay)
+        setGlobalZ(AboveAllGlobalZ);
     initUI();
 }
 
@@ -68,6 +70,7 @@ PopMenu* BlueconnectScene::tell(Node& parent, const Ref<PopMenu>& prompt, int z)
     if (PopMenu* open = openLinkPrompt())
         open->removeFromParent();
     prompt->setName(LinkPromptName);
+    prompt->setGlobalZ(AboveAllGlobalZ);
     return parent.addChild(prompt, z);
 }
 

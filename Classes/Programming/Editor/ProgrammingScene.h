@@ -47,9 +47,17 @@ private:
     void onTouchBegin();
     void runProgram();
     void stopProgram();
-    /// A lost link ends a program's sending as Stop does. A program that the controller has taken whole runs on.
-    void endSendingWithLink();
+    /// Back to Run, with no overlay or panel left, and nothing written or told. A lost link ends a run so: the
+    /// controller stops the program when the link goes, and the link forgets what waits for it. A stop written
+    /// then could reach the robot of a newer link.
+    void endRunning();
+    /// The running look, with no panel, when the controller reports a program running: at the editor's start, or
+    /// once a robot is back.
+    void showReportedRun();
     void setRunning(bool running);
+    /// Whether the sending overlay was up.
+    bool closeDownloadCodeLayer();
+    /// The download has ended: the overlay goes, and the panel and the notices come.
     void removeDownloadCodeLayer();
     void showProgrammingShowLayer();
 

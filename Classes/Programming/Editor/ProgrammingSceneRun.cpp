@@ -21,6 +21,7 @@ constexpr int PanelZ = 100;
 constexpr int OverlayZ = 200;
 /// Keeps the stop button above the overlay and the panel.
 constexpr int RunningButtonZ = 1000;
+static_assert(RunningButtonZ < BlueconnectScene::AboveAllGlobalZ, "The link's prompt and search cover the button");
 
 } // namespace
 
@@ -54,20 +55,26 @@ void ProgrammingScene::runProgram()
 
 void ProgrammingScene::stopProgram()
 {
+    // A stop while sending closes the overlay as the end of the download does, notices included.
     removeDownloadCodeLayer();
-    if (programmingShowLayer_)
-        std::exchange(programmingShowLayer_, nullptr)->removeFromParent();
-    setRunning(false);
+    endRunning();
     blueData().stopProgram();
 }
 
-void ProgrammingScene::endSendingWithLink()
+void ProgrammingScene::endRunning()
 {
-    if (!downloadCodeLayer_)
-        return;
-    // The link forgets what waits for the controller, and a stop written now could reach the robot of a newer link.
-    std::exchange(downloadCodeLayer_, nullptr)->removeFromParent();
+    closeDownloadCodeLayer();
+    if (programmingShowLayer_)
+        std::exchange(programmingShowLayer_, nullptr)->removeFromParent();
     setRunning(false);
+}
+
+void ProgrammingScene::showReportedRun()
+{
+    // The state outlives the link that reported it, and a robot that is not there runs nothing that Stop could stop.
+    const int state = blueService().getOffline();
+    if (!isRunning_ && blueService().getIsShakeHands() && (state == OfflineRunning || state == OnlineRunning))
+        setRunning(true);
 }
 
 void ProgrammingScene::setRunning(bool running)
@@ -79,11 +86,18 @@ void ProgrammingScene::setRunning(bool running)
     GlobalFunction::setBtnTitleScaleByWidth(runButton_, tr(running ? "stopProgramming" : "startProgramming"), 20);
 }
 
-void ProgrammingScene::removeDownloadCodeLayer()
+bool ProgrammingScene::closeDownloadCodeLayer()
 {
     if (!downloadCodeLayer_)
-        return;
+        return false;
     std::exchange(downloadCodeLayer_, nullptr)->removeFromParent();
+    return true;
+}
+
+void ProgrammingScene::removeDownloadCodeLayer()
+{
+    if (!closeDownloadCodeLayer())
+        return;
     showProgrammingShowLayer();
     programmingData().showProNote(this, [] {});
 }
