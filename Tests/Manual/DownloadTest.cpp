@@ -40,6 +40,26 @@ TEST_F(ManualDownload, CellsStandThreeToARowAndGetTheirPicturesAsTheseArrive)
     EXPECT_EQ(picture(), "skin001/Texture/robot.png");
 }
 
+TEST_F(ManualDownload, APictureCutShortOrEmptyLeavesTheOneInPlaceOfflineToo)
+{
+    const std::string kit = data + "SuitManual_Tumbix/manual_1.png";
+    const std::string manual = data + "BuildManual_Tumbix/manual_11.png";
+    const auto kept = std::pair(files::read(kit), files::read(manual));
+    ASSERT_TRUE(kept.first && kept.second);
+    // Without a length, a close of the connection ends the body as if it were whole.
+    for (const char* fault : {"cut-unsized 50", "cut-unsized 0", "empty", "garbage"}) {
+        SCOPED_TRACE(fault);
+        play({"key back", "wait 0.3", std::string("server ") + fault + " .png", "key back", "wait 0.3",
+              "tap key:manual", "wait 0.3", "settle", "tap tag:0", "wait 0.3", "settle", "draw"});
+        EXPECT_EQ(std::pair(files::read(kit), files::read(manual)), kept);
+        EXPECT_EQ(picture(), manual);
+    }
+    restart();
+    play({"server down", "wait 2", "settle", "tap key:manual", "wait 0.3", "tap tag:0", "wait 0.3", "settle", "draw",
+          "wait 0.1"});
+    EXPECT_EQ(picture(), manual);
+}
+
 TEST_F(ManualDownload, APictureRefusedAsItIsDecodedShowsTheMascotAsOneRefusedByItsHeaderDoes)
 {
     // Refused by its header; by its decoder, for its scans; damaged in its pixels.
