@@ -77,7 +77,7 @@ bool writeSynced(const fs::path& path, std::string_view content)
         return false;
     const bool written =
         mayDo(WriteStep::Write) && writeAll(file, content) && mayDo(WriteStep::Sync) && fsync(file) == 0;
-    return close(file) == 0 && written;
+    return close(file) == 0 && mayDo(WriteStep::Close) && written;
 }
 
 /// Makes a rename survive a loss of power.

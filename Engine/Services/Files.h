@@ -59,7 +59,7 @@ std::string temporaryBeside(std::string_view path);
 /// True when both files can be read and hold the same bytes. They are read a piece at a time.
 bool sameContent(std::string_view first, std::string_view second);
 
-enum class WriteStep { Create, Write, Sync, Rename };
+enum class WriteStep { Create, Write, Sync, Close, Rename };
 /// For tests: `writeAtomically` fails at this step until the call is repeated with none.
 void failWritesAt(std::optional<WriteStep> step);
 

@@ -1,5 +1,6 @@
 #include "Render/Bitmap.h"
 #include "Render/Quota.h"
+#include "Services/Files.h"
 #include "Support/Pictures.h"
 
 #include <gmock/gmock.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <map>
@@ -263,6 +265,27 @@ TEST(Bitmap, ASavedBitmapIsReadBackAsItWas)
               std::tuple(bitmap.width, bitmap.height, bitmap.pixels));
     EXPECT_FALSE(saveBitmap(bitmap, testing::TempDir() + "no-such-folder/saved.png"));
     EXPECT_FALSE(saveBitmap(Bitmap{3, 2, {0, 0, 0, 0}}, path));
+}
+
+TEST(Bitmap, ASaveThatFailsAtAnyStepIsNoSuccessAndLeavesTheEarlierPictureAndNothingElse)
+{
+    std::string folder = testing::TempDir() + "saving-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    const std::string path = folder + "/shot.png";
+    const Bitmap earlier{1, 1, {10, 20, 30, 255}};
+    ASSERT_TRUE(saveBitmap(earlier, path));
+    using enum files::WriteStep;
+    for (const files::WriteStep step : {Create, Write, Sync, Close, Rename}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        files::failWritesAt(step);
+        EXPECT_FALSE(saveBitmap(Bitmap{2, 1, {0, 0, 0, 255, 255, 255, 255, 255}}, path));
+    }
+    files::failWritesAt(std::nullopt);
+    EXPECT_FALSE(saveBitmap(Bitmap{3, 2, {0, 0, 0, 0}}, path));
+    EXPECT_EQ(loadBitmap(path).value_or(Bitmap{}).pixels, earlier.pixels);
+    EXPECT_THAT(files::list(folder), testing::Optional(testing::ElementsAre("shot.png")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+    files::remove(folder);
 }
 
 TEST(Bitmap, ADecoderWaitsForRoomInWhatTheDecodingsShareAndIsRefusedWhatCouldNeverFit)

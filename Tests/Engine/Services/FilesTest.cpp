@@ -15,7 +15,7 @@ TEST_F(Files, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNothingElse)
     using enum files::WriteStep;
     const std::string path = files::writableFolder() + "work";
     ASSERT_TRUE(files::writeAtomically(path, "old"));
-    for (const files::WriteStep step : {Create, Write, Sync, Rename}) {
+    for (const files::WriteStep step : {Create, Write, Sync, Close, Rename}) {
         files::failWritesAt(step);
         EXPECT_FALSE(files::writeAtomically(path, "new"));
         EXPECT_EQ(files::read(path), "old");
