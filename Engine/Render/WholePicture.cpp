@@ -96,20 +96,31 @@ bool isWholeJpeg(std::FILE* file)
     }
 }
 
+bool isWhole(std::FILE* file, int64_t size)
+{
+    std::array<uint8_t, PngStart.size()> start{};
+    const size_t read = std::fread(start.data(), 1, start.size(), file);
+    if (read == start.size() && start == PngStart)
+        return isWholePng(file, size);
+    std::rewind(file);
+    return isWholeJpeg(file);
+}
+
 } // namespace
 
 bool isWholePicture(const std::string& path)
 {
     const File file(std::fopen(path.c_str(), "rbe"), std::fclose);
     struct stat status {};
-    if (!file || fstat(fileno(file.get()), &status) != 0)
-        return false;
-    std::array<uint8_t, PngStart.size()> start{};
-    const size_t read = std::fread(start.data(), 1, start.size(), file.get());
-    if (read == start.size() && start == PngStart)
-        return isWholePng(file.get(), status.st_size);
-    std::rewind(file.get());
-    return isWholeJpeg(file.get());
+    return file && fstat(fileno(file.get()), &status) == 0 && isWhole(file.get(), status.st_size);
+}
+
+bool isWholePictureIn(std::string_view bytes)
+{
+    // A stream over no bytes cannot be opened.
+    const File file(bytes.empty() ? nullptr : fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "r"),
+                    std::fclose);
+    return file && isWhole(file.get(), static_cast<int64_t>(bytes.size()));
 }
 
 } // namespace tumbix

@@ -283,8 +283,10 @@ TEST_F(ServerClient, SkinsAndThumbnailsStayInTheirFolders)
 
     files::createFolder(folder + "icon/Thumbnail");
     for (const char* tag : {"42", "/../../escaped"})
-        NetRequest::onHttpManagerRequestCompleted1({.succeeded = true, .body = "small", .tag = tag});
-    EXPECT_EQ(files::read(folder + "icon/Thumbnail42"), "small");
+        NetRequest::onHttpManagerRequestCompleted1({.succeeded = true, .body = Picture, .tag = tag});
+    // One cut short, by a server that ends its answers by closing the connection, leaves the whole one.
+    NetRequest::onHttpManagerRequestCompleted1({.succeeded = true, .body = Picture.substr(0, 40), .tag = "42"});
+    EXPECT_EQ(files::read(folder + "icon/Thumbnail42"), Picture);
     EXPECT_FALSE(files::exists(folder + "escaped"));
 }
 

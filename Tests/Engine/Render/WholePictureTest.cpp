@@ -38,6 +38,7 @@ TEST(WholePicture, OnlyAPictureThroughItsEndIsWhole)
         SCOPED_TRACE(test.name);
         write(test.file, path);
         EXPECT_TRUE(isWholePicture(path));
+        EXPECT_TRUE(isWholePictureIn({reinterpret_cast<const char*>(test.file.data()), test.file.size()}));
         // Bytes after the end, as some cameras leave.
         write(joined({test.file, {0, 0, 0}}), path);
         EXPECT_TRUE(isWholePicture(path));
@@ -45,6 +46,7 @@ TEST(WholePicture, OnlyAPictureThroughItsEndIsWhole)
         for (ptrdiff_t size = 0; size < std::ssize(test.file); ++size) {
             write(cut(test.file, size), path);
             ASSERT_FALSE(isWholePicture(path)) << size << " of " << test.file.size();
+            ASSERT_FALSE(isWholePictureIn({reinterpret_cast<const char*>(test.file.data()), size_t(size)})) << size;
         }
     }
     for (const Bytes& other : {Bytes{'<', 'h', 't', 'm', 'l', '>'}, Bytes{0xFF, 0xD9}}) {
