@@ -49,6 +49,15 @@ bool isWholePng(std::FILE* file, int64_t size)
     return false;
 }
 
+/// The first byte that is not a marker byte, since any number of them may stand before a marker.
+int pastFill(std::FILE* file)
+{
+    int byte = std::getc(file);
+    while (byte == Marker)
+        byte = std::getc(file);
+    return byte;
+}
+
 /// The marker that ends a scan's coded data: a marker byte followed by one that is neither a stuffed 0 nor a restart.
 int afterScan(std::FILE* file)
 {
@@ -57,9 +66,7 @@ int afterScan(std::FILE* file)
             byte = std::getc(file);
             continue;
         }
-        do
-            byte = std::getc(file);
-        while (byte == Marker);
+        byte = pastFill(file);
         if (byte != 0 && (byte < FirstRestart || byte > LastRestart))
             return byte;
     }
@@ -76,9 +83,7 @@ bool isWholeJpeg(std::FILE* file)
         if (marker == 0) {
             if (std::getc(file) != Marker)
                 return false;
-            do
-                marker = std::getc(file);
-            while (marker == Marker);
+            marker = pastFill(file);
         }
         if (marker == EOF)
             return false;
@@ -117,10 +122,10 @@ bool isWholePicture(const std::string& path)
 
 bool isWholePictureIn(std::string_view bytes)
 {
-    // A stream over no bytes cannot be opened.
-    const File file(bytes.empty() ? nullptr : fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "r"),
-                    std::fclose);
-    return file && isWhole(file.get(), static_cast<int64_t>(bytes.size()));
+    // A stream over no bytes cannot be opened. It reads a copy, since it takes bytes that it may write.
+    std::string copy(bytes);
+    const File file(copy.empty() ? nullptr : fmemopen(copy.data(), copy.size(), "r"), std::fclose);
+    return file && isWhole(file.get(), static_cast<int64_t>(copy.size()));
 }
 
 } // namespace tumbix

@@ -36,7 +36,7 @@ void makeEmpty(const std::string& path)
 
 TEST_F(Files, TemporaryNamesAreThoseOfOneRunAndWhatAnEndedRunLeftIsRemoved)
 {
-    const std::string folder = files::writableFolder();
+    const std::string& folder = files::writableFolder();
     const std::string picture = folder + "kits/1.png";
     ASSERT_TRUE(files::createFolder(folder + "kits"));
     files::temporaryBeside(picture);
