@@ -6,6 +6,7 @@
 #include "Core/Log.h"
 #include "DataExchange/Bluetooth/BlueService.h"
 #include "DataExchange/Bluetooth/SensorTool.h"
+#include "Services/Files.h"
 
 namespace tumbix {
 
@@ -19,6 +20,8 @@ AppLifecycle::~AppLifecycle()
 
 bool AppLifecycle::onLaunch()
 {
+    // What an app killed while it wrote or fetched a file left, before anything is written or fetched.
+    files::removeLeftovers(files::writableFolder());
     GameSceneManager::getInstance()->initData();
     stage().setTitle("Tumbix");
     stage().setFrameInterval(1.0 / 60);

@@ -10,10 +10,13 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <random>
 #include <set>
 #include <utility>
 
@@ -77,7 +80,33 @@ bool writeSynced(const fs::path& path, std::string_view content)
         return false;
     const bool written =
         mayDo(WriteStep::Write) && writeAll(file, content) && mayDo(WriteStep::Sync) && fsync(file) == 0;
-    return close(file) == 0 && written;
+    return close(file) == 0 && mayDo(WriteStep::Close) && written;
+}
+
+/// This run's part of its temporary files' names: its process, which no app that runs at the same time has, and a
+/// random number, which an earlier run with the same process number had not.
+std::string runMark()
+{
+    static const unsigned number = std::random_device()();
+    return formatText("%d-%08x", static_cast<int>(getpid()), number);
+}
+
+/// The process that made a temporary file of that name; none for a name that this version does not make.
+std::optional<pid_t> makerOf(std::string_view name)
+{
+    if (!name.starts_with(TemporaryPrefix))
+        return std::nullopt;
+    name.remove_prefix(TemporaryPrefix.size());
+    pid_t process = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), process);
+    if (error != std::errc() || end == name.data() + name.size() || *end != '-' || process <= 0)
+        return std::nullopt;
+    return process;
+}
+
+bool isRunning(pid_t process)
+{
+    return process != getpid() && (kill(process, 0) == 0 || errno == EPERM);
 }
 
 /// Makes a rename survive a loss of power.
@@ -213,7 +242,26 @@ std::string temporaryBeside(std::string_view path)
 {
     static std::atomic<unsigned> made = 0;
     const fs::path folder = fs::path(path).parent_path();
-    return (folder / formatText("%s%zx-%u", TemporaryPrefix, std::hash<std::string_view>()(path), ++made)).native();
+    return (folder / formatText("%s%s-%u", TemporaryPrefix, runMark(), ++made)).native();
+}
+
+void removeLeftovers(std::string_view folder)
+{
+    std::error_code error;
+    std::vector<fs::path> leftovers;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        std::error_code ignored;
+        if (!name.starts_with(TemporaryPrefix) || entry->is_directory(ignored))
+            continue;
+        // A process number that has meanwhile gone to another program keeps its files until a later start.
+        if (const std::optional<pid_t> maker = makerOf(name); !maker || !isRunning(*maker))
+            leftovers.push_back(entry->path());
+    }
+    for (const fs::path& leftover : leftovers) {
+        logWarning("Removing %s, left by a write that did not end", leftover.native());
+        unlink(leftover.c_str());
+    }
 }
 
 bool sameContent(std::string_view first, std::string_view second)
@@ -236,7 +284,7 @@ bool sameContent(std::string_view first, std::string_view second)
 bool writeAtomically(std::string_view path, std::string_view content)
 {
     const fs::path folder = fs::path(path).parent_path();
-    const fs::path temporary = folder / formatText("%s%zx", TemporaryPrefix, std::hash<std::string_view>()(path));
+    const fs::path temporary = temporaryBeside(path);
     if (writeSynced(temporary, content) && mayDo(WriteStep::Rename) && rename(temporary.native(), path)) {
         syncFolder(folder);
         return true;

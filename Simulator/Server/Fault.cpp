@@ -22,11 +22,13 @@ struct Syntax {
     double most = 0;
 };
 
-constexpr std::array<Syntax, 12> Faults{{
+constexpr std::array<Syntax, 14> Faults{{
     {"normal", Fault::Kind::None},
     {"slow", Fault::Kind::Slow, 0, 3600},
     {"hang", Fault::Kind::Hang},
     {"cut", Fault::Kind::Cut, 0, 100},
+    {"cut-unsized", Fault::Kind::CutUnsized, 0, 100},
+    {"empty", Fault::Kind::Empty},
     {"fail", Fault::Kind::Fail, 400, 599},
     {"garbage", Fault::Kind::Garbage},
     {"escape", Fault::Kind::Escape},

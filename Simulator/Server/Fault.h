@@ -16,6 +16,10 @@ struct Fault {
         Hang,
         /// The connection closes after `amount` percent of the body.
         Cut,
+        /// The same, but the answer gives no length, so the close ends a body that looks whole.
+        CutUnsized,
+        /// Status 200 with nothing in the body.
+        Empty,
         /// An error page with the status `amount`.
         Fail,
         /// Status 200 with a body that is nothing the app asked for.

@@ -1,6 +1,7 @@
 #include "AppShell/ConfigDataManager.h"
 #include "AppShell/CultrureService.h"
 #include "Core/Events.h"
+#include "Core/Text.h"
 #include "DataExchange/Http/NetRequest.h"
 #include "Manual/DownloaderBuild.h"
 #include "Render/Texture.h"
@@ -9,6 +10,9 @@
 #include "Services/Files.h"
 #include "Services/Settings.h"
 #include "Support/AppTest.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tumbix {
 namespace {
@@ -38,6 +42,41 @@ TEST_F(ManualDownload, CellsStandThreeToARowAndGetTheirPicturesAsTheseArrive)
     files::remove(picture());
     rebuildGrid();
     EXPECT_EQ(picture(), "skin001/Texture/robot.png");
+}
+
+TEST_F(ManualDownload, APictureCutShortOrEmptyLeavesTheOneInPlaceOfflineToo)
+{
+    const std::string kit = data + "SuitManual_Tumbix/manual_1.png";
+    const std::string manual = data + "BuildManual_Tumbix/manual_11.png";
+    const auto kept = std::pair(files::read(kit), files::read(manual));
+    ASSERT_TRUE(kept.first && kept.second);
+    // Without a length, a close of the connection ends the body as if it were whole.
+    for (const char* fault : {"cut-unsized 50", "cut-unsized 0", "empty", "garbage"}) {
+        SCOPED_TRACE(fault);
+        play({"key back", "wait 0.3", std::string("server ") + fault + " .png", "key back", "wait 0.3",
+              "tap key:manual", "wait 0.3", "settle", "tap tag:0", "wait 0.3", "settle", "draw"});
+        EXPECT_EQ(std::pair(files::read(kit), files::read(manual)), kept);
+        EXPECT_EQ(picture(), manual);
+    }
+    restart();
+    play({"server down", "wait 2", "settle", "tap key:manual", "wait 0.3", "tap tag:0", "wait 0.3", "settle", "draw",
+          "wait 0.1"});
+    EXPECT_EQ(picture(), manual);
+}
+
+TEST_F(ManualDownload, WhatAFetchOfAKilledRunLeftGoesAtTheNextStart)
+{
+    // A process that has ended, as one that was killed has.
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const std::string kits = data + "SuitManual_Tumbix/";
+    const std::string leftover = formatText("%s.writing-%d-1234abcd-1", kits, static_cast<int>(ended));
+    ASSERT_TRUE(files::writeAtomically(leftover, "half a picture"));
+    restart();
+    EXPECT_FALSE(files::exists(leftover));
+    EXPECT_TRUE(files::exists(kits + "manual_1.png"));
 }
 
 TEST_F(ManualDownload, APictureRefusedAsItIsDecodedShowsTheMascotAsOneRefusedByItsHeaderDoes)

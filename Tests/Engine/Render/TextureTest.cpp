@@ -13,46 +13,11 @@
 #include <filesystem>
 #include <thread>
 
-#include <jpeglib.h>
-
 namespace tumbix {
 namespace {
 
 using Textures = StageTest;
 using namespace std::chrono_literals;
-
-/// Writes a baseline JPEG whose every pixel differs from its neighbours, so that scaling it as it is decoded and
-/// halving it afterwards give pixels that differ.
-void writeDetailedJpeg(const std::string& path, int width, int height)
-{
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-    ASSERT_TRUE(file);
-    jpeg_compress_struct encoder{};
-    jpeg_error_mgr errors{};
-    encoder.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&encoder);
-    jpeg_stdio_dest(&encoder, file.get());
-    encoder.image_width = width;
-    encoder.image_height = height;
-    encoder.input_components = 3;
-    encoder.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&encoder);
-    jpeg_set_quality(&encoder, 95, TRUE);
-    jpeg_start_compress(&encoder, TRUE);
-    std::vector<uint8_t> row(size_t(width) * 3);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            uint8_t* pixel = &row[size_t(x) * 3];
-            pixel[0] = static_cast<uint8_t>(x * 37 ^ y * 11);
-            pixel[1] = static_cast<uint8_t>(x * y * 5);
-            pixel[2] = static_cast<uint8_t>((x + y) % 3 * 120);
-        }
-        JSAMPROW rows = row.data();
-        jpeg_write_scanlines(&encoder, &rows, 1);
-    }
-    jpeg_finish_compress(&encoder);
-    jpeg_destroy_compress(&encoder);
-}
 
 /// The file as its decoder scales it, halved so many times; nothing when it is refused.
 Bitmap decodedAt(const std::string& path, int halvings)
@@ -182,13 +147,13 @@ TEST_F(Textures, APictureFromOutsideIsDecodedInTheBackgroundAsTheLevelThatItIsDr
         {"decoded ahead and then drawn small", {-1, 2}, true},
     };
     const std::string sample = files::writableFolder() + "sample.jpg";
-    writeDetailedJpeg(sample, 96, 64);
+    pictures::write(pictures::photoJpeg(96, 64), sample);
     ASSERT_NE(decodedAt(sample, 2).pixels, decodedAt(sample, 0).halved().halved().pixels);
     int number = 0;
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         const std::string path = files::writableFolder() + std::to_string(++number) + ".jpg";
-        writeDetailedJpeg(path, 96, 64);
+        pictures::write(pictures::photoJpeg(96, 64), path);
         const Ref<Texture> texture = TextureCache::getInstance()->get(path);
         ASSERT_TRUE(texture);
         TextureData& data = texture->data();

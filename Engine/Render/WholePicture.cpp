@@ -1,0 +1,131 @@
+#include "Render/WholePicture.h"
+
+#include <sys/stat.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+namespace tumbix {
+namespace {
+
+using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+constexpr std::array<uint8_t, 8> PngStart{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr int Marker = 0xFF;
+constexpr int ImageStart = 0xD8;
+constexpr int ImageEnd = 0xD9;
+constexpr int ScanStart = 0xDA;
+constexpr int FirstRestart = 0xD0;
+constexpr int LastRestart = 0xD7;
+/// The one marker besides the restarts and the ends that stands alone, without a length.
+constexpr int Temporary = 0x01;
+
+uint32_t bigEndian(const uint8_t* bytes, int count)
+{
+    uint32_t value = 0;
+    for (int at = 0; at < count; ++at)
+        value = value << 8 | bytes[at];
+    return value;
+}
+
+/// Walks the chunks by their lengths: the last one, the end chunk, has none and its checksum closes the file.
+bool isWholePng(std::FILE* file, int64_t size)
+{
+    int64_t at = PngStart.size();
+    std::array<uint8_t, 8> header{};
+    while (at + 12 <= size) {
+        if (std::fseek(file, static_cast<long>(at), SEEK_SET) != 0 ||
+            std::fread(header.data(), 1, header.size(), file) != header.size())
+            return false;
+        if (std::memcmp(&header[4], "IEND", 4) == 0)
+            return true;
+        // The length, the kind, the content and the checksum.
+        at += 12 + int64_t{bigEndian(header.data(), 4)};
+    }
+    return false;
+}
+
+/// The first byte that is not a marker byte, since any number of them may stand before a marker.
+int pastFill(std::FILE* file)
+{
+    int byte = std::getc(file);
+    while (byte == Marker)
+        byte = std::getc(file);
+    return byte;
+}
+
+/// The marker that ends a scan's coded data: a marker byte followed by one that is neither a stuffed 0 nor a restart.
+int afterScan(std::FILE* file)
+{
+    for (int byte = std::getc(file); byte != EOF;) {
+        if (byte != Marker) {
+            byte = std::getc(file);
+            continue;
+        }
+        byte = pastFill(file);
+        if (byte != 0 && (byte < FirstRestart || byte > LastRestart))
+            return byte;
+    }
+    return EOF;
+}
+
+/// Walks the segments by their lengths and the scans byte by byte, so that an end marker inside a segment, such as
+/// that of a thumbnail in the camera's notes, is not taken for the picture's.
+bool isWholeJpeg(std::FILE* file)
+{
+    if (std::getc(file) != Marker || std::getc(file) != ImageStart)
+        return false;
+    for (int marker = 0;;) {
+        if (marker == 0) {
+            if (std::getc(file) != Marker)
+                return false;
+            marker = pastFill(file);
+        }
+        if (marker == EOF)
+            return false;
+        if (marker == ImageEnd)
+            return true;
+        const int kind = std::exchange(marker, 0);
+        if ((kind >= FirstRestart && kind <= LastRestart) || kind == Temporary)
+            continue;
+        std::array<uint8_t, 2> length{};
+        if (std::fread(length.data(), 1, length.size(), file) != length.size() || bigEndian(length.data(), 2) < 2 ||
+            std::fseek(file, static_cast<long>(bigEndian(length.data(), 2)) - 2, SEEK_CUR) != 0)
+            return false;
+        if (kind == ScanStart)
+            marker = afterScan(file);
+    }
+}
+
+bool isWhole(std::FILE* file, int64_t size)
+{
+    std::array<uint8_t, PngStart.size()> start{};
+    const size_t read = std::fread(start.data(), 1, start.size(), file);
+    if (read == start.size() && start == PngStart)
+        return isWholePng(file, size);
+    std::rewind(file);
+    return isWholeJpeg(file);
+}
+
+} // namespace
+
+bool isWholePicture(const std::string& path)
+{
+    const File file(std::fopen(path.c_str(), "rbe"), std::fclose);
+    struct stat status {};
+    return file && fstat(fileno(file.get()), &status) == 0 && isWhole(file.get(), status.st_size);
+}
+
+bool isWholePictureIn(std::string_view bytes)
+{
+    // A stream over no bytes cannot be opened. It reads a copy, since it takes bytes that it may write.
+    std::string copy(bytes);
+    const File file(copy.empty() ? nullptr : fmemopen(copy.data(), copy.size(), "r"), std::fclose);
+    return file && isWhole(file.get(), static_cast<int64_t>(copy.size()));
+}
+
+} // namespace tumbix
