@@ -123,7 +123,9 @@ TEST_F(RunningProgram, EndsWithTheLinkUnlessTheRobotReportsItRunningOnceBack)
         EXPECT_THAT(tx(), IsEmpty());
         drive("link up");
         report(offline);
-        play({runsOn ? "expect key:stopProgramming" : "expect key:startProgramming", "tap btn_start"});
+        // The program that runs on is this one, with its panel.
+        play({runsOn ? "expect key:stopProgramming" : "expect key:startProgramming",
+              runsOn ? "expect img_showBg" : "expect-no img_showBg", "tap btn_start"});
         if (runsOn) {
             EXPECT_THAT(tx(), ElementsAre(StartsWith("550105000B")));
             drive("tap btn_start");
@@ -132,6 +134,33 @@ TEST_F(RunningProgram, EndsWithTheLinkUnlessTheRobotReportsItRunningOnceBack)
         EXPECT_THAT(tx(), ElementsAre(StartsWith("550105000C")));
         receive("55 01 05 01 0C");
     }
+}
+
+TEST_F(RunningProgram, RunsOnAfterTheLinkWithItsControlsLetGo)
+{
+    // Lost while sending, the program never ran, and what the robot runs instead is not this one: it has no panel.
+    play({"link down", "wait 0.1", "link up"});
+    report("01");
+    play({"expect key:stopProgramming", "expect-no img_showBg", "tap btn_start", "tap btn_start"});
+    for (const int item : {0, 10, 11})
+        programmingData().MapContainVirBtnInsert(item, 0);
+    receive("55 01 05 01 0C");
+    finishDownload();
+
+    // The link goes with a switch on and a finger on the rocker, and the robot runs the program on.
+    drive("tap Vir_1/tag:0");
+    finger("down", find("Node_1/Button_1")->worldBounds().center());
+    EXPECT_EQ(answerTo("09 00 00"), "09000100");
+    EXPECT_EQ(answerTo("09 00 0A"), "09000100");
+    play({"link down", "wait 0.1", "link up"});
+    report("01");
+    // Its panel is back as a new one shows: nothing held, nothing on.
+    drive("expect img_showBg");
+    EXPECT_EQ(answerTo("09 00 00"), "09000000");
+    EXPECT_EQ(answerTo("09 00 0A"), "09000000");
+    letGo();
+    drive("tap Vir_1/tag:0");
+    EXPECT_EQ(answerTo("09 00 00"), "09000100");
 }
 
 TEST_F(RunningProgram, IsOutOfReachUnderThePromptAndTheSearchAboutTheLink)

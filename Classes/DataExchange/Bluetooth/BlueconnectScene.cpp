@@ -1,6 +1,7 @@
 #include "DataExchange/Bluetooth/BlueconnectScene.h"
 
 #include "AppShell/AdaptUIManager.h"
+#include "AppShell/ClipLayer.h"
 #include "AppShell/ConfigDataManager.h"
 #include "AppShell/CultrureService.h"
 #include "AppShell/GameSceneManager.h"
@@ -18,6 +19,7 @@ constexpr int HandshakeActionTag = 102;
 constexpr float FlashSeconds = 1.F / 6;
 constexpr char LinkPromptName[] = "linkPrompt";
 constexpr char SearchName[] = "search";
+static_assert(BlueconnectScene::AboveAllGlobalZ < ClipLayer::GlobalZ, "A second finger stays out of the prompts");
 
 PopMenu* openLinkPrompt()
 {

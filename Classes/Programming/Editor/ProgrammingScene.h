@@ -48,11 +48,11 @@ private:
     void runProgram();
     void stopProgram();
     /// Back to Run, with no overlay or panel left, and nothing written or told. A lost link ends a run so: the
-    /// controller stops the program when the link goes, and the link forgets what waits for it. A stop written
-    /// then could reach the robot of a newer link.
+    /// controller stops the program when the link goes, unless offline programming keeps it running, and the link
+    /// forgets what waits for it. A stop written then could reach the robot of a newer link.
     void endRunning();
-    /// The running look, with no panel, when the controller reports a program running: at the editor's start, or
-    /// once a robot is back.
+    /// The running look when the controller reports a program running: at the editor's start, or once a robot is
+    /// back. Only a program that this editor has sent whole, and not stopped since, gets its panel again.
     void showReportedRun();
     void setRunning(bool running);
     /// Whether the sending overlay was up.
@@ -85,6 +85,9 @@ private:
     /// Set by the back key, which then acts no more. A failed save leaves the editor without a dialog, and clears it.
     bool backKeyUsed_ = false;
     bool isRunning_ = false;
+    /// The last run's program was taken whole, and no stop or new run has come since: a robot that comes back running
+    /// a program runs this one.
+    bool isSentWhole_ = false;
     Node* downloadCodeLayer_ = nullptr;
     Node* programmingShowLayer_ = nullptr;
 

@@ -38,6 +38,8 @@ void ProgrammingScene::onTouchBegin()
 
 void ProgrammingScene::runProgram()
 {
+    // The compile fills what the panel is made from anew.
+    isSentWhole_ = false;
     compileProgram(*nodeBeginElement_);
     if (const auto reason = findExceededLimit(*nodeBeginElement_)) {
         addChild(PopMenu::notice(*reason), PopMenu::Z);
@@ -58,14 +60,18 @@ void ProgrammingScene::stopProgram()
     // A stop while sending closes the overlay as the end of the download does, notices included.
     removeDownloadCodeLayer();
     endRunning();
+    isSentWhole_ = false;
     blueData().stopProgram();
 }
 
 void ProgrammingScene::endRunning()
 {
     closeDownloadCodeLayer();
-    if (programmingShowLayer_)
+    if (programmingShowLayer_) {
         std::exchange(programmingShowLayer_, nullptr)->removeFromParent();
+        // With offline programming on, the program runs on and reads the controls once the robot is back.
+        programmingData().releaseControls();
+    }
     setRunning(false);
 }
 
@@ -73,8 +79,14 @@ void ProgrammingScene::showReportedRun()
 {
     // The state outlives the link that reported it, and a robot that is not there runs nothing that Stop could stop.
     const int state = blueService().getOffline();
-    if (!isRunning_ && blueService().getIsShakeHands() && (state == OfflineRunning || state == OnlineRunning))
-        setRunning(true);
+    if (isRunning_ || !blueService().getIsShakeHands() || (state != OfflineRunning && state != OnlineRunning))
+        return;
+    setRunning(true);
+    if (!isSentWhole_)
+        return;
+    // The panel covers the canvas, and a block held up would stay so under it.
+    ElementDrag::abandon(*this);
+    showProgrammingShowLayer();
 }
 
 void ProgrammingScene::setRunning(bool running)
@@ -98,6 +110,7 @@ void ProgrammingScene::removeDownloadCodeLayer()
 {
     if (!closeDownloadCodeLayer())
         return;
+    isSentWhole_ = true;
     showProgrammingShowLayer();
     programmingData().showProNote(this, [] {});
 }

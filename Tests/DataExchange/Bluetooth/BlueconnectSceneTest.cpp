@@ -198,6 +198,35 @@ TEST_F(ConnectScreen, OnlyOneSearchIsEverOpenAndNoPromptAboutTheLinkStandsOverIt
     }
 }
 
+TEST_F(ConnectScreen, ThePromptAndTheSearchOverAScreenHearOnlyTheOldestFinger)
+{
+    const auto touch = [this](const char* phase, int finger, const char* target) {
+        const Point at = find(target)->worldBounds().center();
+        drive(formatText("touch %s %d %f %f", phase, finger, at.x, at.y));
+    };
+    // Cancel held, and a second finger on "Yes".
+    connect();
+    play({"link down", "wait 0.1"});
+    touch("down", 1, "tag:1003");
+    touch("down", 2, "tag:1004");
+    touch("up", 2, "tag:1004");
+    EXPECT_EQ(searches(), 0);
+    touch("up", 1, "tag:1003");
+    play({"wait 0.1", "expect-no class:PopMenu"});
+    EXPECT_EQ(searches(), 0);
+
+    // Cancel held, and a second finger on "Search again", which would rest for two seconds.
+    BlueconnectScene::open(*stage().scene(), BlueconnectScene::AboveAllZ);
+    drive("wait 0.3");
+    touch("down", 1, "Button_1");
+    touch("down", 2, "Button_2");
+    touch("up", 2, "Button_2");
+    EXPECT_TRUE(find<Button>("Button_2")->isEnabled());
+    touch("up", 1, "Button_1");
+    drive("wait 0.1");
+    EXPECT_EQ(searches(), 0);
+}
+
 TEST_F(ConnectScreen, APromptThatWouldShowOnceTheRobotIsBackIsNotShown)
 {
     // A page offers the search a moment after the touch that needed the robot, which may be back by then.
