@@ -120,6 +120,27 @@ TEST_F(ConnectScreen, LeavingTheSearchAfterADropBringsNothingOfIt)
     }
 }
 
+TEST_F(ConnectScreen, TheCloseButtonsTakeTheFirstTapAfterADrop)
+{
+    // The search that a drop starts again is not the user's: a tap on a way out is not lost to it.
+    const std::vector<std::vector<std::string>> moments{
+        {"wait 0.3"}, {"wait 0.3", "link up"}, {"wait 0.3", "link up", greeting, "wait 1"}};
+    for (const char* button : {"Button_1", "Button_3"}) {
+        for (const auto& steps : moments) {
+            SCOPED_TRACE(std::string(button) + " after " + steps.back());
+            drive("tap btn_bluetooth");
+            for (const std::string& step : steps)
+                drive(step);
+            play({"link down", "wait 0.0167", std::string("tap ") + button});
+            EXPECT_FALSE(BlueconnectScene::isOpen());
+            phone.take();
+            play({"wait 3", "expect-no class:PopMenu"});
+            EXPECT_THAT(phone.take(), IsEmpty());
+            EXPECT_THAT(history(), ElementsAre(SceneMain));
+        }
+    }
+}
+
 TEST_F(ConnectScreen, ALinkThatFlickersGoesHomeOnce)
 {
     open();
