@@ -172,6 +172,37 @@ TEST_F(ConnectScreen, EveryWayOutEndsTheScanAndTheLink)
     }
 }
 
+/// Ends a link that the app asks it to end only when the test says, as a phone reports the end some time later.
+class LatePhone : public HostCalls {
+public:
+    explicit LatePhone(HostCalls& phone) : phone_(phone) { setHostCalls(this); }
+    ~LatePhone() override { setHostCalls(&phone_); }
+
+    std::optional<HostValue> call(const HostMethod& method, const std::vector<HostValue>& arguments) override
+    {
+        return method.name == "disconnect" ? HostValue() : phone_.call(method, arguments);
+    }
+
+private:
+    HostCalls& phone_;
+};
+
+TEST_F(ConnectScreen, ALinkThatTheSearchEndedBringsNoPromptHoweverLateItsEndIsReported)
+{
+    // The report of the end can come once the home screen, which forgets who ended a link as it comes in, is back.
+    for (const std::vector<std::string>& steps :
+         {std::vector<std::string>{"link up"}, {"link up", greeting, "wait 1", "expect key:Connecting"}}) {
+        SCOPED_TRACE(steps.back());
+        open();
+        const LatePhone late(phone);
+        for (const std::string& step : steps)
+            drive(step);
+        play({"key back", "wait 0.5", "link down", "wait 0.5", "expect-no class:PopMenu",
+              "expect \"key:Not connected blue\""});
+        EXPECT_THAT(history(), ElementsAre(SceneMain));
+    }
+}
+
 TEST_F(ConnectScreen, TheOverlayLeavesTheScreenBehindItAlone)
 {
     goForward(SceneProSelect);
