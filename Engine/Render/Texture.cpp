@@ -238,14 +238,19 @@ void TextureCache::load(const std::string& path, std::function<void(Ref<Texture>
             if (!file.empty())
                 *bitmap = loadBitmap(file, decoding);
         },
-        [bitmap, path, isMeasured = measured != nullptr, done = std::move(done)] {
-            const Ref<Texture> texture = *bitmap ? getInstance()->get(path) : nullptr;
-            if (texture) {
-                std::promise<std::optional<Bitmap>> decoded;
-                decoded.set_value(std::move(*bitmap));
-                texture->data().decodedAhead = decoded.get_future();
-            } else if (isMeasured) {
-                files::reportBadAsset(path);
+        [bitmap, path, measured, done = std::move(done)] {
+            // A file written anew meanwhile has a texture of its own, which its first drawing decodes: the pixels
+            // read here may be those of the file before.
+            Ref<Texture> texture = getInstance()->get(path);
+            if (texture && texture == measured) {
+                if (*bitmap) {
+                    std::promise<std::optional<Bitmap>> decoded;
+                    decoded.set_value(std::move(*bitmap));
+                    texture->data().decodedAhead = decoded.get_future();
+                } else {
+                    files::reportBadAsset(path);
+                    texture = nullptr;
+                }
             }
             done(texture);
         });

@@ -123,7 +123,7 @@ void BlueconnectScene::onTransitionFinished()
     refreshCallback();
 }
 
-void BlueconnectScene::refreshCallback()
+void BlueconnectScene::refreshCallback(bool guarded)
 {
     showState(Searching, "searching");
     Node* spinner = panel_->require("Image_3");
@@ -134,29 +134,31 @@ void BlueconnectScene::refreshCallback()
     if (!std::exchange(isOnclick_, false))
         return;
 
-    if (!touchGuard_)
+    if (guarded && !touchGuard_) {
         touchGuard_ = addChild(make<LayerMask>(), 200);
-    touchGuard_->setBgOpacity(0);
+        touchGuard_->setBgOpacity(0);
+    }
     blueService().disconnect();
     timers().once("scan", 0.1F, [this] {
         blueService().scan();
-        std::exchange(touchGuard_, nullptr)->removeFromParent();
+        if (touchGuard_)
+            std::exchange(touchGuard_, nullptr)->removeFromParent();
     });
 }
 
 void BlueconnectScene::searchAgain()
 {
-    restartSearch();
+    restartSearch(true);
     setRefreshEnabled(false);
     timers().once("refeshAble", 2, [this] { setRefreshEnabled(true); });
 }
 
-void BlueconnectScene::restartSearch()
+void BlueconnectScene::restartSearch(bool guarded)
 {
     isOnclick_ = true;
     blueService().stopScan();
     stopAllActions();
-    refreshCallback();
+    refreshCallback(guarded);
     stopLightAction();
 }
 
@@ -187,14 +189,14 @@ void BlueconnectScene::onLinkLost()
         return;
     timers().once("linkLost", 0, [this] {
         if (!blueService().getIsConnected() && !blueService().getIsShakeHands())
-            restartSearch();
+            restartSearch(false);
     });
 }
 
 void BlueconnectScene::finishConnecting()
 {
     if (!blueService().getIsShakeHands()) {
-        restartSearch();
+        restartSearch(false);
         return;
     }
     // A link that flickered has started a second wait, which would go home once more.

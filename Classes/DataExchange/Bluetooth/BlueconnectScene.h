@@ -52,11 +52,13 @@ private:
 
     void initUI();
     void showState(State state, const std::string& textKey);
-    void refreshCallback();
+    /// A guarded refresh takes every touch until the scan starts: a search that the user asked for.
+    void refreshCallback(bool guarded = true);
     /// The refresh button: a new search, and a rest for the button.
     void searchAgain();
-    /// Ends the wait for the handshake and scans again.
-    void restartSearch();
+    /// Ends the wait for the handshake and scans again. One that the user did not ask for takes no touch: a tap
+    /// on the close button just after a drop would be lost, and the search would go on to connect.
+    void restartSearch(bool guarded);
     void setRefreshEnabled(bool enabled);
     void Application_eventDeviceShakeHandleCallfunc();
     /// A drop at any moment starts the search again.
@@ -71,7 +73,7 @@ private:
 
     Node* panel_ = nullptr;
     Button* refreshButton_ = nullptr;
-    /// Takes every touch until the scan starts.
+    /// Takes every touch until the scan of a guarded refresh starts.
     LayerMask* touchGuard_ = nullptr;
 
     bool isBlueconnectLayer_{};

@@ -120,6 +120,27 @@ TEST_F(ConnectScreen, LeavingTheSearchAfterADropBringsNothingOfIt)
     }
 }
 
+TEST_F(ConnectScreen, TheCloseButtonsTakeTheFirstTapAfterADrop)
+{
+    // The search that a drop starts again is not the user's: a tap on a way out is not lost to it.
+    const std::vector<std::vector<std::string>> moments{
+        {"wait 0.3"}, {"wait 0.3", "link up"}, {"wait 0.3", "link up", greeting, "wait 1"}};
+    for (const char* button : {"Button_1", "Button_3"}) {
+        for (const auto& steps : moments) {
+            SCOPED_TRACE(std::string(button) + " after " + steps.back());
+            drive("tap btn_bluetooth");
+            for (const std::string& step : steps)
+                drive(step);
+            play({"link down", "wait 0.0167", std::string("tap ") + button});
+            EXPECT_FALSE(BlueconnectScene::isOpen());
+            phone.take();
+            play({"wait 3", "expect-no class:PopMenu"});
+            EXPECT_THAT(phone.take(), IsEmpty());
+            EXPECT_THAT(history(), ElementsAre(SceneMain));
+        }
+    }
+}
+
 TEST_F(ConnectScreen, ALinkThatFlickersGoesHomeOnce)
 {
     open();
@@ -147,6 +168,37 @@ TEST_F(ConnectScreen, EveryWayOutEndsTheScanAndTheLink)
         connect();
         play({close, "wait 3", "expect-no key:Bluetooth not connected", "expect key:Not connected blue"});
         EXPECT_THAT(phone.take(), ElementsAre("scanLeDevice off", "disconnect")) << close;
+        EXPECT_THAT(history(), ElementsAre(SceneMain));
+    }
+}
+
+/// Ends a link that the app asks it to end only when the test says, as a phone reports the end some time later.
+class LatePhone : public HostCalls {
+public:
+    explicit LatePhone(HostCalls& phone) : phone_(phone) { setHostCalls(this); }
+    ~LatePhone() override { setHostCalls(&phone_); }
+
+    std::optional<HostValue> call(const HostMethod& method, const std::vector<HostValue>& arguments) override
+    {
+        return method.name == "disconnect" ? HostValue() : phone_.call(method, arguments);
+    }
+
+private:
+    HostCalls& phone_;
+};
+
+TEST_F(ConnectScreen, ALinkThatTheSearchEndedBringsNoPromptHoweverLateItsEndIsReported)
+{
+    // The report of the end can come once the home screen, which forgets who ended a link as it comes in, is back.
+    for (const std::vector<std::string>& steps :
+         {std::vector<std::string>{"link up"}, {"link up", greeting, "wait 1", "expect key:Connecting"}}) {
+        SCOPED_TRACE(steps.back());
+        open();
+        const LatePhone late(phone);
+        for (const std::string& step : steps)
+            drive(step);
+        play({"key back", "wait 0.5", "link down", "wait 0.5", "expect-no class:PopMenu",
+              "expect \"key:Not connected blue\""});
         EXPECT_THAT(history(), ElementsAre(SceneMain));
     }
 }
