@@ -23,6 +23,13 @@ constexpr int LastRestart = 0xD7;
 /// The one marker besides the restarts and the ends that stands alone, without a length.
 constexpr int Temporary = 0x01;
 
+/// Byte by byte without taking the stream's lock each time, as a stream here is read by one thread: the check runs on
+/// the network thread, which moves no other transfer while it reads.
+int nextByte(std::FILE* file)
+{
+    return getc_unlocked(file);
+}
+
 uint32_t bigEndian(const uint8_t* bytes, int count)
 {
     uint32_t value = 0;
@@ -53,11 +60,11 @@ bool isWholePng(std::FILE* file, int64_t size)
 /// segment, which the decoder skips too.
 int nextMarker(std::FILE* file)
 {
-    for (int byte = std::getc(file); byte != EOF; byte = std::getc(file)) {
+    for (int byte = nextByte(file); byte != EOF; byte = nextByte(file)) {
         if (byte != Marker)
             continue;
         while (byte == Marker)
-            byte = std::getc(file);
+            byte = nextByte(file);
         if (byte != 0 && (byte < FirstRestart || byte > LastRestart) && byte != Temporary)
             return byte;
     }
@@ -68,7 +75,7 @@ int nextMarker(std::FILE* file)
 /// camera's notes, is not taken for the picture's.
 bool isWholeJpeg(std::FILE* file)
 {
-    if (std::getc(file) != Marker || std::getc(file) != ImageStart)
+    if (nextByte(file) != Marker || nextByte(file) != ImageStart)
         return false;
     for (int marker = nextMarker(file); marker != EOF; marker = nextMarker(file)) {
         if (marker == ImageEnd)
