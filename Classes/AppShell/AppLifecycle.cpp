@@ -20,7 +20,8 @@ AppLifecycle::~AppLifecycle()
 
 bool AppLifecycle::onLaunch()
 {
-    // What an app killed while it wrote or fetched a file left, before anything is written or fetched.
+    // What an app killed while it wrote or fetched a file left, before anything is written or fetched. Every file that
+    // the app writes whole lies in its folder or in a folder of it.
     files::removeLeftovers(files::writableFolder());
     GameSceneManager::getInstance()->initData();
     stage().setTitle("Tumbix");

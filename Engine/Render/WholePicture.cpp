@@ -18,11 +18,17 @@ constexpr std::array<uint8_t, 8> PngStart{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A,
 constexpr int Marker = 0xFF;
 constexpr int ImageStart = 0xD8;
 constexpr int ImageEnd = 0xD9;
-constexpr int ScanStart = 0xDA;
 constexpr int FirstRestart = 0xD0;
 constexpr int LastRestart = 0xD7;
 /// The one marker besides the restarts and the ends that stands alone, without a length.
 constexpr int Temporary = 0x01;
+
+/// Byte by byte without taking the stream's lock each time, as a stream here is read by one thread: the check runs on
+/// the network thread, which moves no other transfer while it reads.
+int nextByte(std::FILE* file)
+{
+    return getc_unlocked(file);
+}
 
 uint32_t bigEndian(const uint8_t* bytes, int count)
 {
@@ -49,56 +55,37 @@ bool isWholePng(std::FILE* file, int64_t size)
     return false;
 }
 
-/// The first byte that is not a marker byte, since any number of them may stand before a marker.
-int pastFill(std::FILE* file)
+/// The next marker that is not a restart, past whatever comes before it: a scan's coded data, in which a marker byte
+/// is followed by a stuffed 0, fill bytes, which any number of marker bytes may be, and bytes that belong to no
+/// segment, which the decoder skips too.
+int nextMarker(std::FILE* file)
 {
-    int byte = std::getc(file);
-    while (byte == Marker)
-        byte = std::getc(file);
-    return byte;
-}
-
-/// The marker that ends a scan's coded data: a marker byte followed by one that is neither a stuffed 0 nor a restart.
-int afterScan(std::FILE* file)
-{
-    for (int byte = std::getc(file); byte != EOF;) {
-        if (byte != Marker) {
-            byte = std::getc(file);
+    for (int byte = nextByte(file); byte != EOF; byte = nextByte(file)) {
+        if (byte != Marker)
             continue;
-        }
-        byte = pastFill(file);
-        if (byte != 0 && (byte < FirstRestart || byte > LastRestart))
+        while (byte == Marker)
+            byte = nextByte(file);
+        if (byte != 0 && (byte < FirstRestart || byte > LastRestart) && byte != Temporary)
             return byte;
     }
     return EOF;
 }
 
-/// Walks the segments by their lengths and the scans byte by byte, so that an end marker inside a segment, such as
-/// that of a thumbnail in the camera's notes, is not taken for the picture's.
+/// Walks the segments by their lengths, so that an end marker inside a segment, such as that of a thumbnail in the
+/// camera's notes, is not taken for the picture's.
 bool isWholeJpeg(std::FILE* file)
 {
-    if (std::getc(file) != Marker || std::getc(file) != ImageStart)
+    if (nextByte(file) != Marker || nextByte(file) != ImageStart)
         return false;
-    for (int marker = 0;;) {
-        if (marker == 0) {
-            if (std::getc(file) != Marker)
-                return false;
-            marker = pastFill(file);
-        }
-        if (marker == EOF)
-            return false;
+    for (int marker = nextMarker(file); marker != EOF; marker = nextMarker(file)) {
         if (marker == ImageEnd)
             return true;
-        const int kind = std::exchange(marker, 0);
-        if ((kind >= FirstRestart && kind <= LastRestart) || kind == Temporary)
-            continue;
         std::array<uint8_t, 2> length{};
         if (std::fread(length.data(), 1, length.size(), file) != length.size() || bigEndian(length.data(), 2) < 2 ||
             std::fseek(file, static_cast<long>(bigEndian(length.data(), 2)) - 2, SEEK_CUR) != 0)
             return false;
-        if (kind == ScanStart)
-            marker = afterScan(file);
     }
+    return false;
 }
 
 bool isWhole(std::FILE* file, int64_t size)

@@ -27,6 +27,8 @@ namespace fs = std::filesystem;
 
 constexpr size_t LongestName = 255;
 constexpr std::string_view TemporaryPrefix = ".writing-";
+/// How deep below the folder that it is given `removeLeftovers` looks: into the folder's own folders.
+constexpr int LeftoverDepth = 1;
 
 struct State {
     std::string resources;
@@ -252,7 +254,14 @@ void removeLeftovers(std::string_view folder)
     for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         const std::string name = entry->path().filename();
         std::error_code ignored;
-        if (!name.starts_with(TemporaryPrefix) || entry->is_directory(ignored))
+        if (entry->is_directory(ignored)) {
+            // What lies deeper, such as a manual's many pages, is not written beside a temporary file, and walking it
+            // would cost the start a pass over every file.
+            if (entry.depth() >= LeftoverDepth)
+                entry.disable_recursion_pending();
+            continue;
+        }
+        if (!name.starts_with(TemporaryPrefix))
             continue;
         // A process number that has meanwhile gone to another program keeps its files until a later start.
         if (const std::optional<pid_t> maker = makerOf(name); !maker || !isRunning(*maker))

@@ -1,4 +1,6 @@
 #include "Render/WholePicture.h"
+
+#include "Render/Bitmap.h"
 #include "Support/Pictures.h"
 
 #include <gmock/gmock.h>
@@ -22,6 +24,9 @@ TEST(WholePicture, OnlyAPictureThroughItsEndIsWhole)
     // Notes that hold a whole thumbnail of their own, with its end marker.
     const Bytes notes = jpegSegment(0xE1, jpeg(8, 8));
     const Bytes withNotes = joined({{0xFF, 0xD8}, notes, jpegFrame(16, 16), jpegScan(16, 16)});
+    // Bytes that belong to no segment, and a marker byte with a stuffed 0 there, which the decoder skips as it looks
+    // for the next marker, as some writers leave them.
+    const Bytes withStrays = joined({{0xFF, 0xD8, 0, 0}, jpegFrame(16, 16), {0x12, 0xFF, 0x00}, jpegScan(16, 16)});
     struct Case {
         const char* name;
         Bytes file;
@@ -32,11 +37,13 @@ TEST(WholePicture, OnlyAPictureThroughItsEndIsWhole)
         {"a progressive JPEG", progressiveJpeg(16, 16, 3)},
         {"a photo of the JPEG library", photoJpeg(48, 32)},
         {"a JPEG with notes that hold a thumbnail", withNotes},
+        {"a JPEG with bytes between its segments", withStrays},
     };
     const std::string path = testing::TempDir() + "whole-" + std::to_string(getpid());
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         write(test.file, path);
+        ASSERT_TRUE(loadBitmap(path)) << "the app shows it";
         EXPECT_TRUE(isWholePicture(path));
         EXPECT_TRUE(isWholePictureIn({reinterpret_cast<const char*>(test.file.data()), test.file.size()}));
         // Bytes after the end, as some cameras leave.

@@ -66,6 +66,10 @@ TEST_F(Files, TemporaryNamesAreThoseOfOneRunAndWhatAnEndedRunLeftIsRemoved)
     const std::string running = formatText("%s.writing-%d-0000cafe-1", folder, static_cast<int>(getppid()));
     makeEmpty(running);
     makeEmpty(folder + "kits/.writing.png");
+    // Below the folders of the folder, where a manual's pages are unpacked, none is made, and none is looked for.
+    const std::string deep = folder + "kits/manual_1/" + std::filesystem::path(theirs).filename().native();
+    ASSERT_TRUE(files::createFolder(folder + "kits/manual_1"));
+    makeEmpty(deep);
 
     files::removeLeftovers(folder);
     EXPECT_FALSE(files::exists(theirs));
@@ -73,6 +77,7 @@ TEST_F(Files, TemporaryNamesAreThoseOfOneRunAndWhatAnEndedRunLeftIsRemoved)
     EXPECT_FALSE(files::exists(folder + ".writing-5f3a9c01d2e4b6a7-1"));
     EXPECT_TRUE(files::exists(running));
     EXPECT_TRUE(files::exists(folder + "kits/.writing.png"));
+    EXPECT_TRUE(files::exists(deep));
 }
 
 TEST_F(Files, OnlyANameThatStaysInItsFolderIsPlain)
