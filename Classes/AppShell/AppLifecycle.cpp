@@ -6,6 +6,7 @@
 #include "Core/Log.h"
 #include "DataExchange/Bluetooth/BlueService.h"
 #include "DataExchange/Bluetooth/SensorTool.h"
+#include "Services/Files.h"
 
 namespace tumbix {
 
@@ -19,6 +20,9 @@ AppLifecycle::~AppLifecycle()
 
 bool AppLifecycle::onLaunch()
 {
+    // What an app killed while it wrote or fetched a file left, before anything is written or fetched. Every file that
+    // the app writes whole lies in its folder or in a folder of it.
+    files::removeLeftovers(files::writableFolder());
     GameSceneManager::getInstance()->initData();
     stage().setTitle("Tumbix");
     stage().setFrameInterval(1.0 / 60);

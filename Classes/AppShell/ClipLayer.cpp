@@ -4,6 +4,7 @@ namespace tumbix {
 
 ClipLayer::ClipLayer()
 {
+    setGlobalZ(GlobalZ);
     TouchListener* listener = addTouchListener();
     const auto passOldest = [this, listener](const Touch& touch) {
         listener->swallows = fingers_.empty() || fingers_.front() != touch.id;

@@ -19,6 +19,8 @@ inline constexpr char RecordFirmVersion[] = "1.3.0";
 
 inline constexpr char FinishCardByteCommandEvent[] = "FinishCardByteCommand";
 inline constexpr char CallbackScreenVarValueEvent[] = "CallbackScreenVarValue";
+/// Raised once the controller's mode report has been read, its offline-programming state among it.
+inline constexpr char ModeReportEvent[] = "modeReport";
 /// A sensor's live view is named this, followed by its register id.
 inline constexpr char SensorShowLayerPrefix[] = "SensorShowLayer_";
 

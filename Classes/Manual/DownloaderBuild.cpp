@@ -148,8 +148,6 @@ void DownloaderBuild::changeCurStaues(enumDownStatues state)
     frame_->setPicture(skinPath(downloaded ? "Texture/ManualSceneUI/image_box_success.png"
                                            : "Texture/ManualSceneUI/jingtaishouce.png"));
     if (downloaded) {
-        // A manual that was downloaded again may look different.
-        TextureCache::getInstance()->remove(thumbnailPath());
         replaceCataloguePicture(*icon_, thumbnailPath(), ManualPicture);
     } else {
         showCataloguePicture(*icon_, record_.picturePath, ManualPicture);

@@ -2,9 +2,11 @@
 
 #include "Render/Halving.h"
 #include "Render/PictureFiles.h"
+#include "Services/Files.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -90,15 +92,16 @@ std::optional<Bitmap> loadBitmap(const std::string& path, const Decoding& decodi
 
 bool saveBitmap(const Bitmap& bitmap, const std::string& path)
 {
-    File file = open(path, "wb");
-    if (!file)
+    // Made in memory and written whole or not at all: a file cut short would pass for a picture until it is read.
+    char* bytes = nullptr;
+    size_t size = 0;
+    std::FILE* memory = open_memstream(&bytes, &size);
+    if (!memory)
         return false;
-    const bool isWritten = writePng(file.get(), bitmap) && std::fflush(file.get()) == 0;
-    file.reset();
-    // A file cut short would pass for a picture until it is read.
-    if (!isWritten)
-        std::remove(path.c_str());
-    return isWritten;
+    const bool isEncoded = writePng(memory, bitmap);
+    const bool isClosed = std::fclose(memory) == 0;
+    const std::unique_ptr<char, decltype(&std::free)> owned(bytes, std::free);
+    return isEncoded && isClosed && files::writeAtomically(path, {bytes, size});
 }
 
 int halvingsToFit(int width, int height, int64_t pixels)

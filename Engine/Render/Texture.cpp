@@ -107,9 +107,9 @@ Bitmap TextureData::takeBitmap(int level)
     if (!bitmap) {
         files::reportBadAsset(name);
         if (isFromOutside)
-            postToMainThread([path = name] {
+            postToMainThread([path = name, file = stamp] {
                 if (TextureCache* textures = TextureCache::findInstance())
-                    textures->refuse(path);
+                    textures->refuse(path, file);
             });
         return {1, 1, {0, 0, 0, 0}};
     }
@@ -194,13 +194,23 @@ Size Texture::size() const
 
 Ref<Texture> TextureCache::get(const std::string& path)
 {
-    if (refused_.contains(path))
-        return nullptr;
-    if (const auto found = textures_.find(path); found != textures_.end())
-        return found->second;
+    // The app's own art never changes; a picture from outside may have been fetched, or unpacked, again.
+    if (const auto found = textures_.find(path); found != textures_.end()) {
+        const TextureData& cached = found->second->data();
+        if (!cached.isFromOutside || files::stamp(path) == cached.stamp)
+            return found->second;
+        textures_.erase(found);
+    }
     const std::string file = files::resolve(path);
     // A picture from outside costs no more than its screens can use, and holds up no frame while it is decoded.
     const bool isBuiltIn = file.starts_with(files::resourceFolder());
+    // Before the header is read: a file written anew meanwhile is read again by the next call.
+    const std::optional<files::Stamp> stamp = isBuiltIn ? std::nullopt : files::stamp(file);
+    if (const auto refusal = refused_.find(path); refusal != refused_.end()) {
+        if (refusal->second == stamp)
+            return nullptr;
+        refused_.erase(refusal);
+    }
     const Decoding limits = isBuiltIn ? Decoding{} : Decoding{0, OutsideWorkingBytes, MostOutsidePngPixels};
     const auto header = readPictureHeader(file, limits);
     if (!header) {
@@ -215,6 +225,7 @@ Ref<Texture> TextureCache::get(const std::string& path)
         data->pixelsPerUnit /= static_cast<float>(1 << data->decoding.halvings);
         data->isFromOutside = true;
         data->workingBytes = header->workingBytes;
+        data->stamp = stamp;
         data->mayComeLate = true;
     }
     return textures_[path] = make<Texture>(std::move(data));
@@ -236,14 +247,19 @@ void TextureCache::load(const std::string& path, std::function<void(Ref<Texture>
             if (source)
                 *bitmap = source->decode(0);
         },
-        [bitmap, path, isMeasured = measured != nullptr, done = std::move(done)] {
-            const Ref<Texture> texture = *bitmap ? getInstance()->get(path) : nullptr;
-            if (texture) {
-                std::promise<std::optional<Bitmap>> decoded;
-                decoded.set_value(std::move(*bitmap));
-                texture->data().decodedAhead = decoded.get_future();
-            } else if (isMeasured) {
-                files::reportBadAsset(path);
+        [bitmap, path, measured, done = std::move(done)] {
+            // A file written anew meanwhile has a texture of its own, which its first drawing decodes: the pixels
+            // read here may be those of the file before.
+            Ref<Texture> texture = getInstance()->get(path);
+            if (texture && texture == measured) {
+                if (*bitmap) {
+                    std::promise<std::optional<Bitmap>> decoded;
+                    decoded.set_value(std::move(*bitmap));
+                    texture->data().decodedAhead = decoded.get_future();
+                } else {
+                    files::reportBadAsset(path);
+                    texture = nullptr;
+                }
             }
             done(texture);
         });
@@ -267,10 +283,15 @@ void TextureCache::remove(const std::string& path)
     refused_.erase(path);
 }
 
-void TextureCache::refuse(const std::string& path)
+void TextureCache::refuse(const std::string& path, const std::optional<files::Stamp>& file)
 {
-    textures_.erase(path);
-    refused_.insert(path);
+    // A decoding is refused on the main thread a frame or more after it was made, when a fetch or an unpacking may
+    // have renamed another file in, and its texture may have been made.
+    if (!file || files::stamp(path) != file)
+        return;
+    if (const auto found = textures_.find(path); found != textures_.end() && found->second->data().stamp == file)
+        textures_.erase(found);
+    refused_.insert_or_assign(path, *file);
     raiseEvent(PictureRefusedEvent, path);
 }
 

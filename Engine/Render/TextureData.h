@@ -3,6 +3,7 @@
 #include "Core/Geometry.h"
 #include "Core/Quota.h"
 #include "Render/Bitmap.h"
+#include "Services/Files.h"
 
 #include <algorithm>
 #include <array>
@@ -38,6 +39,8 @@ struct TextureData {
     /// What its decoder holds besides the picture, as the file's header tells, when it is from outside: what a
     /// decoding of it waits for in its turn.
     size_t workingBytes = 0;
+    /// The file of a picture from outside as it was when its header was read. Written anew, it is read anew.
+    std::optional<files::Stamp> stamp;
     /// For each detail level, decoded or being decoded in the background ahead of the first drawing at that level,
     /// which takes it.
     std::array<std::future<std::optional<Bitmap>>, DetailLevels> decoded;
@@ -75,7 +78,7 @@ struct TextureData {
     bool startDecoding(std::optional<int> level = std::nullopt);
     /// What was decoded for that level, or else what was decoded ahead, halved here, or else the file decoded here.
     /// Transparent, and reported, when the file turns out to be damaged; one from outside is then refused from the
-    /// next frame on (`PictureRefusedEvent`).
+    /// next frame on, as long as its file is as `stamp` found it (`PictureRefusedEvent`).
     Bitmap takeBitmap(int level);
 };
 

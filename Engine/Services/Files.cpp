@@ -3,16 +3,20 @@
 #include "Core/Log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <random>
 #include <set>
 #include <utility>
 
@@ -23,6 +27,8 @@ namespace fs = std::filesystem;
 
 constexpr size_t LongestName = 255;
 constexpr std::string_view TemporaryPrefix = ".writing-";
+/// How deep below the folder that it is given `removeLeftovers` looks: into the folder's own folders.
+constexpr int LeftoverDepth = 1;
 
 struct State {
     std::string resources;
@@ -76,7 +82,33 @@ bool writeSynced(const fs::path& path, std::string_view content)
         return false;
     const bool written =
         mayDo(WriteStep::Write) && writeAll(file, content) && mayDo(WriteStep::Sync) && fsync(file) == 0;
-    return close(file) == 0 && written;
+    return close(file) == 0 && mayDo(WriteStep::Close) && written;
+}
+
+/// This run's part of its temporary files' names: its process, which no app that runs at the same time has, and a
+/// random number, which an earlier run with the same process number had not.
+std::string runMark()
+{
+    static const unsigned number = std::random_device()();
+    return formatText("%d-%08x", static_cast<int>(getpid()), number);
+}
+
+/// The process that made a temporary file of that name; none for a name that this version does not make.
+std::optional<pid_t> makerOf(std::string_view name)
+{
+    if (!name.starts_with(TemporaryPrefix))
+        return std::nullopt;
+    name.remove_prefix(TemporaryPrefix.size());
+    pid_t process = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), process);
+    if (error != std::errc() || end == name.data() + name.size() || *end != '-' || process <= 0)
+        return std::nullopt;
+    return process;
+}
+
+bool isRunning(pid_t process)
+{
+    return process != getpid() && (kill(process, 0) == 0 || errno == EPERM);
 }
 
 /// Makes a rename survive a loss of power.
@@ -138,6 +170,16 @@ bool isFolder(std::string_view path)
 {
     std::error_code error;
     return fs::is_directory(resolve(path), error);
+}
+
+std::optional<Stamp> stamp(std::string_view path)
+{
+    struct stat status {};
+    if (const std::string resolved = resolve(path); resolved.empty() || ::stat(resolved.c_str(), &status) != 0)
+        return std::nullopt;
+    const auto nanoseconds = [](const timespec& time) { return int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec; };
+    return Stamp{status.st_dev, status.st_ino, status.st_size, nanoseconds(status.st_mtim),
+                 nanoseconds(status.st_ctim)};
 }
 
 std::optional<std::string> read(std::string_view path)
@@ -202,7 +244,33 @@ std::string temporaryBeside(std::string_view path)
 {
     static std::atomic<unsigned> made = 0;
     const fs::path folder = fs::path(path).parent_path();
-    return (folder / formatText("%s%zx-%u", TemporaryPrefix, std::hash<std::string_view>()(path), ++made)).native();
+    return (folder / formatText("%s%s-%u", TemporaryPrefix, runMark(), ++made)).native();
+}
+
+void removeLeftovers(std::string_view folder)
+{
+    std::error_code error;
+    std::vector<fs::path> leftovers;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        std::error_code ignored;
+        if (entry->is_directory(ignored)) {
+            // What lies deeper, such as a manual's many pages, is not written beside a temporary file, and walking it
+            // would cost the start a pass over every file.
+            if (entry.depth() >= LeftoverDepth)
+                entry.disable_recursion_pending();
+            continue;
+        }
+        if (!name.starts_with(TemporaryPrefix))
+            continue;
+        // A process number that has meanwhile gone to another program keeps its files until a later start.
+        if (const std::optional<pid_t> maker = makerOf(name); !maker || !isRunning(*maker))
+            leftovers.push_back(entry->path());
+    }
+    for (const fs::path& leftover : leftovers) {
+        logWarning("Removing %s, left by a write that did not end", leftover.native());
+        unlink(leftover.c_str());
+    }
 }
 
 bool sameContent(std::string_view first, std::string_view second)
@@ -225,7 +293,7 @@ bool sameContent(std::string_view first, std::string_view second)
 bool writeAtomically(std::string_view path, std::string_view content)
 {
     const fs::path folder = fs::path(path).parent_path();
-    const fs::path temporary = folder / formatText("%s%zx", TemporaryPrefix, std::hash<std::string_view>()(path));
+    const fs::path temporary = temporaryBeside(path);
     if (writeSynced(temporary, content) && mayDo(WriteStep::Rename) && rename(temporary.native(), path)) {
         syncFolder(folder);
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,23 @@ std::string resolve(std::string_view path);
 
 bool exists(std::string_view path);
 bool isFolder(std::string_view path);
+
+/// Tells one writing of a file from another: one renamed over it, as a fetch, an unpacking and `writeAtomically` do,
+/// has another inode, and one written again in place another time of change, unless it is of the same size and comes
+/// within the same tick of the file system's clock.
+struct Stamp {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    /// When it was last written, and when it or its name last changed, in nanoseconds of the real clock.
+    int64_t modified = 0;
+    int64_t changed = 0;
+
+    bool operator==(const Stamp&) const = default;
+};
+/// None for a file that cannot be found.
+std::optional<Stamp> stamp(std::string_view path);
+
 std::optional<std::string> read(std::string_view path);
 /// The names of a folder's regular files and folders, sorted; none when it cannot be opened.
 /// Leaves out the temporary files of `writeAtomically`.
@@ -36,12 +54,17 @@ bool rename(std::string_view from, std::string_view to);
 /// Writes a temporary file beside `path`, syncs it and renames it. On failure an earlier file is untouched.
 bool writeAtomically(std::string_view path, std::string_view content);
 
-/// A new name for a temporary file beside `path` on every call; `list` leaves it out.
+/// A new name for a temporary file beside `path` on every call, which no other run of the app makes, even on the same
+/// folder at the same time; `list` leaves it out.
 std::string temporaryBeside(std::string_view path);
+/// Removes the temporary files in the folder, and in the folders in it, that no running app is writing: those of writes
+/// and fetches that an app killed on the way left. Those of this process go too, so it is for the start, before any is
+/// made. It looks no deeper, so that the files that it passes over are few.
+void removeLeftovers(std::string_view folder);
 /// True when both files can be read and hold the same bytes. They are read a piece at a time.
 bool sameContent(std::string_view first, std::string_view second);
 
-enum class WriteStep { Create, Write, Sync, Rename };
+enum class WriteStep { Create, Write, Sync, Close, Rename };
 /// For tests: `writeAtomically` fails at this step until the call is repeated with none.
 void failWritesAt(std::optional<WriteStep> step);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace tumbix {
@@ -16,6 +17,10 @@ struct HttpRequest {
     std::string tag;
     /// When set, the body goes to this file as it arrives instead of into the response. The folder must exist.
     std::string bodyFile;
+    /// When set, tells whether the body file holds a whole body, called on the network thread once the last byte is
+    /// in: a server that gives no length ends a body by closing the connection, and an early close looks like an end.
+    /// A body that is not whole is a failure.
+    std::function<bool(const std::string& file)> isWhole;
 };
 
 struct HttpResponse {

@@ -140,8 +140,8 @@ void Transfer::end(CURLcode code)
 {
     ended_ = true;
     HttpResponse response{.status = status(), .body = std::move(body_), .tag = request_.tag};
-    if (file_ && code == CURLE_OK && isSuccess(response.status) && !keepFile())
-        code = CURLE_WRITE_ERROR;
+    if (file_ && code == CURLE_OK && isSuccess(response.status))
+        code = keepFile();
     discardFile();
 
     response.succeeded = code == CURLE_OK && isSuccess(response.status);
@@ -157,13 +157,18 @@ void Transfer::end(CURLcode code)
     });
 }
 
-bool Transfer::keepFile()
+CURLcode Transfer::keepFile()
 {
-    if (std::fflush(file_) != 0 || fsync(fileno(file_)) != 0 ||
-        (isDownload() && std::rename(partialPath().c_str(), path_.c_str()) != 0))
-        return false;
-    std::fclose(std::exchange(file_, nullptr));
-    return true;
+    if (std::fflush(file_) != 0 || fsync(fileno(file_)) != 0)
+        return CURLE_WRITE_ERROR;
+    if (request_.isWhole && !request_.isWhole(filePath()))
+        return CURLE_PARTIAL_FILE;
+    if (std::fclose(std::exchange(file_, nullptr)) != 0 ||
+        (isDownload() && std::rename(partialPath().c_str(), path_.c_str()) != 0)) {
+        std::remove(filePath().c_str());
+        return CURLE_WRITE_ERROR;
+    }
+    return CURLE_OK;
 }
 
 void Transfer::discardFile()

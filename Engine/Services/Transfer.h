@@ -36,7 +36,8 @@ private:
     std::string partialPath() const { return path_ + ".tmp"; }
     /// Where the body is written while it arrives.
     std::string filePath() const { return isDownload() ? partialPath() : request_.bodyFile; }
-    bool keepFile();
+    /// `CURLE_OK` when the body file is whole and in place.
+    CURLcode keepFile();
     void discardFile();
 
     BackgroundWork mark_;

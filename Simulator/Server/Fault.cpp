@@ -1,11 +1,13 @@
 #include "Server/Fault.h"
 
+#include <minizip/unzip.h>
 #include <minizip/zip.h>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -20,11 +22,13 @@ struct Syntax {
     double most = 0;
 };
 
-constexpr std::array<Syntax, 11> Faults{{
+constexpr std::array<Syntax, 14> Faults{{
     {"normal", Fault::Kind::None},
     {"slow", Fault::Kind::Slow, 0, 3600},
     {"hang", Fault::Kind::Hang},
     {"cut", Fault::Kind::Cut, 0, 100},
+    {"cut-unsized", Fault::Kind::CutUnsized, 0, 100},
+    {"empty", Fault::Kind::Empty},
     {"fail", Fault::Kind::Fail, 400, 599},
     {"garbage", Fault::Kind::Garbage},
     {"escape", Fault::Kind::Escape},
@@ -32,9 +36,10 @@ constexpr std::array<Syntax, 11> Faults{{
     {"large-png", Fault::Kind::LargePng},
     {"many-scans", Fault::Kind::ManyScans},
     {"broken-png", Fault::Kind::BrokenPng},
+    {"damaged-pictures", Fault::Kind::DamagedPictures},
 }};
 
-/// Where minizip writes: an archive that grows in memory.
+/// Where minizip writes, or reads: an archive in memory.
 struct Sink {
     std::string bytes;
     size_t at = 0;
@@ -51,6 +56,20 @@ voidpf openSink(voidpf opaque, const void* /*name*/, int /*mode*/)
 }
 
 uLong readNothing(voidpf /*opaque*/, voidpf /*stream*/, void* /*buffer*/, uLong /*size*/)
+{
+    return 0;
+}
+
+uLong readFromSink(voidpf /*opaque*/, voidpf stream, void* buffer, uLong size)
+{
+    Sink& from = sink(stream);
+    const size_t read = from.at < from.bytes.size() ? std::min<size_t>(size, from.bytes.size() - from.at) : 0;
+    std::memcpy(buffer, from.bytes.data() + from.at, read);
+    from.at += read;
+    return static_cast<uLong>(read);
+}
+
+uLong writeNothing(voidpf /*opaque*/, voidpf /*stream*/, const void* /*buffer*/, uLong /*size*/)
 {
     return 0;
 }
@@ -84,6 +103,66 @@ long seekSink(voidpf /*opaque*/, voidpf stream, ZPOS64_T offset, int origin)
 int succeed(voidpf /*opaque*/, voidpf /*stream*/)
 {
     return 0;
+}
+
+/// The entries of a zip archive, in their order; none when it cannot be read whole.
+std::optional<std::vector<std::pair<std::string, std::string>>> entriesOf(std::string archive)
+{
+    Sink in{std::move(archive)};
+    zlib_filefunc64_def calls{openSink, readFromSink, writeNothing, tellSink, seekSink, succeed, succeed, &in};
+    const std::unique_ptr<void, decltype(&unzClose)> opened(unzOpen2_64("", &calls), unzClose);
+    if (!opened)
+        return std::nullopt;
+    std::vector<std::pair<std::string, std::string>> entries;
+    int step = unzGoToFirstFile(opened.get());
+    for (; step == UNZ_OK; step = unzGoToNextFile(opened.get())) {
+        unz_file_info info{};
+        if (unzGetCurrentFileInfo(opened.get(), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+            return std::nullopt;
+        std::string name(info.size_filename, '\0');
+        std::string content(info.uncompressed_size, '\0');
+        const bool read = unzGetCurrentFileInfo(opened.get(), &info, name.data(), info.size_filename, nullptr, 0,
+                                                nullptr, 0) == UNZ_OK &&
+                          unzOpenCurrentFile(opened.get()) == UNZ_OK &&
+                          unzReadCurrentFile(opened.get(), content.data(), static_cast<unsigned>(content.size())) ==
+                              static_cast<int>(content.size());
+        if (unzCloseCurrentFile(opened.get()) != UNZ_OK || !read)
+            return std::nullopt;
+        entries.emplace_back(std::move(name), std::move(content));
+    }
+    if (step != UNZ_END_OF_LIST_OF_FILE)
+        return std::nullopt;
+    return entries;
+}
+
+uint32_t bigEndian(std::string_view bytes)
+{
+    uint32_t value = 0;
+    for (const char byte : bytes)
+        value = value << 8 | static_cast<uint8_t>(byte);
+    return value;
+}
+
+/// Spoils the checksum of a PNG's last chunk of pixels; anything else stays as it is.
+void damagePixels(std::string& png)
+{
+    constexpr std::string_view Signature("\x89PNG\r\n\x1A\n", 8);
+    constexpr size_t Length = 4;
+    constexpr size_t Kind = 4;
+    constexpr size_t Checksum = 4;
+    if (!png.starts_with(Signature))
+        return;
+    std::optional<size_t> pixelsChecksum;
+    for (size_t at = Signature.size(); at + Length + Kind <= png.size();) {
+        const size_t checksum = at + Length + Kind + bigEndian(std::string_view(png).substr(at, Length));
+        if (checksum + Checksum > png.size())
+            break;
+        if (png.compare(at + Length, Kind, "IDAT") == 0)
+            pixelsChecksum = checksum;
+        at = checksum + Checksum;
+    }
+    if (pixelsChecksum)
+        png[*pixelsChecksum] = static_cast<char>(png[*pixelsChecksum] ^ 0xFF);
 }
 
 std::string storedArchive(const std::vector<std::pair<std::string, std::string_view>>& entries)
@@ -133,6 +212,19 @@ std::optional<Fault> parseFault(std::span<const std::string> words)
 std::string escapingArchive()
 {
     return storedArchive({{"thumbnail.png", "a thumbnail"}, {"../../evil.txt", "written outside"}});
+}
+
+std::string withDamagedPictures(std::string archive)
+{
+    auto entries = entriesOf(archive);
+    if (!entries)
+        return archive;
+    std::vector<std::pair<std::string, std::string_view>> damaged;
+    for (auto& [name, content] : *entries) {
+        damagePixels(content);
+        damaged.emplace_back(name, content);
+    }
+    return storedArchive(damaged);
 }
 
 } // namespace sim

@@ -16,6 +16,10 @@ struct Fault {
         Hang,
         /// The connection closes after `amount` percent of the body.
         Cut,
+        /// The same, but the answer gives no length, so the close ends a body that looks whole.
+        CutUnsized,
+        /// Status 200 with nothing in the body.
+        Empty,
         /// An error page with the status `amount`.
         Fail,
         /// Status 200 with a body that is nothing the app asked for.
@@ -27,6 +31,8 @@ struct Fault {
         LargePng,
         ManyScans,
         BrokenPng,
+        /// Status 200 with the zip archive asked for, through `withDamagedPictures`.
+        DamagedPictures,
     };
 
     Kind kind = Kind::None;
@@ -41,5 +47,9 @@ std::optional<Fault> parseFault(std::span<const std::string> words);
 /// A zip archive that holds "thumbnail.png" and then "../../evil.txt", which would be unpacked outside the folder
 /// that it is unpacked into. Nothing in it is compressed.
 std::string escapingArchive();
+
+/// The zip archive with the same entries, stored, but with every PNG among them damaged in its pixels, whose
+/// checksum fails; what is no zip archive stays as it is.
+std::string withDamagedPictures(std::string archive);
 
 } // namespace sim

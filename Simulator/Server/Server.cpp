@@ -193,15 +193,35 @@ private:
             answer.body = "{\"info\":\xFF\xFE<garbage>";
         else if (fault.kind == Fault::Kind::Escape)
             answer.body = escapingArchive();
+        else if (fault.kind == Fault::Kind::DamagedPictures)
+            answer.body = withDamagedPictures(std::move(answer.body));
+        else if (fault.kind == Fault::Kind::Empty)
+            answer = {200, answer.type, ""};
         else if (std::string picture = hostilePicture(fault.kind); !picture.empty())
             answer.body = std::move(picture);
 
         response.status = answer.status;
+        if (fault.kind == Fault::Kind::CutUnsized && answer.status == 200)
+            return response.set_content_provider(answer.type, provideUnsized(std::move(answer.body), fault.amount));
         if (answer.body.empty())
             return;
         // Unlike a plain body, a provided one is never compressed, so a cut lands where it was asked for.
         const size_t size = answer.body.size();
         response.set_content_provider(size, answer.type, provide(std::move(answer.body), fault, number));
+    }
+
+    /// Without a length the answer says that the connection closes, and its close ends the body.
+    static httplib::ContentProviderWithoutLength provideUnsized(std::string body, double percent)
+    {
+        const auto kept = std::min(body.size() - std::min<size_t>(body.size(), 1),
+                                   static_cast<size_t>(static_cast<double>(body.size()) * percent / 100));
+        body.resize(kept);
+        return [body = std::move(body)](size_t offset, httplib::DataSink& sink) {
+            if (offset < body.size())
+                return sink.write(body.data() + offset, body.size() - offset);
+            sink.done();
+            return true;
+        };
     }
 
     httplib::ContentProvider provide(std::string body, const Fault& fault, int faultNumber)

@@ -349,10 +349,10 @@ TEST_F(DrivingAsAWindow, DrawsAPictureDecodedAheadAtItsLevelInAFrameThatNeedsAno
 
     // Drawn whole, and at a quarter of its size from a copy halved twice. A frame that decoded the file itself would
     // find it changed.
-    write(0, 255);
     scene->addChild(make<Sprite>(path))->setPosition({200, 100});
     scene->addChild(make<Sprite>(path))->setPosition({500, 100});
     scene->children().back()->setScale(0.25F);
+    write(0, 255);
     EXPECT_THAT(colorsAt({{200, 100}, {500, 100}}), testing::ElementsAre(0xFF0000, 0xFF0000));
     for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
          stage().needsDraw() && std::chrono::steady_clock::now() < end;)

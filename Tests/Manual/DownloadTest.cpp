@@ -1,12 +1,18 @@
 #include "AppShell/ConfigDataManager.h"
 #include "AppShell/CultrureService.h"
 #include "Core/Events.h"
+#include "Core/Text.h"
 #include "DataExchange/Http/NetRequest.h"
 #include "Manual/DownloaderBuild.h"
+#include "Render/Texture.h"
 #include "Scene/Sprite.h"
+#include "Scene/Stage.h"
 #include "Services/Files.h"
 #include "Services/Settings.h"
 #include "Support/AppTest.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tumbix {
 namespace {
@@ -38,6 +44,41 @@ TEST_F(ManualDownload, CellsStandThreeToARowAndGetTheirPicturesAsTheseArrive)
     EXPECT_EQ(picture(), "skin001/Texture/robot.png");
 }
 
+TEST_F(ManualDownload, APictureCutShortOrEmptyLeavesTheOneInPlaceOfflineToo)
+{
+    const std::string kit = data + "SuitManual_Tumbix/manual_1.png";
+    const std::string manual = data + "BuildManual_Tumbix/manual_11.png";
+    const auto kept = std::pair(files::read(kit), files::read(manual));
+    ASSERT_TRUE(kept.first && kept.second);
+    // Without a length, a close of the connection ends the body as if it were whole.
+    for (const char* fault : {"cut-unsized 50", "cut-unsized 0", "empty", "garbage"}) {
+        SCOPED_TRACE(fault);
+        play({"key back", "wait 0.3", std::string("server ") + fault + " .png", "key back", "wait 0.3",
+              "tap key:manual", "wait 0.3", "settle", "tap tag:0", "wait 0.3", "settle", "draw"});
+        EXPECT_EQ(std::pair(files::read(kit), files::read(manual)), kept);
+        EXPECT_EQ(picture(), manual);
+    }
+    restart();
+    play({"server down", "wait 2", "settle", "tap key:manual", "wait 0.3", "tap tag:0", "wait 0.3", "settle", "draw",
+          "wait 0.1"});
+    EXPECT_EQ(picture(), manual);
+}
+
+TEST_F(ManualDownload, WhatAFetchOfAKilledRunLeftGoesAtTheNextStart)
+{
+    // A process that has ended, as one that was killed has.
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const std::string kits = data + "SuitManual_Tumbix/";
+    const std::string leftover = formatText("%s.writing-%d-1234abcd-1", kits, static_cast<int>(ended));
+    ASSERT_TRUE(files::writeAtomically(leftover, "half a picture"));
+    restart();
+    EXPECT_FALSE(files::exists(leftover));
+    EXPECT_TRUE(files::exists(kits + "manual_1.png"));
+}
+
 TEST_F(ManualDownload, APictureRefusedAsItIsDecodedShowsTheMascotAsOneRefusedByItsHeaderDoes)
 {
     // Refused by its header; by its decoder, for its scans; damaged in its pixels.
@@ -46,6 +87,70 @@ TEST_F(ManualDownload, APictureRefusedAsItIsDecodedShowsTheMascotAsOneRefusedByI
               "settle", "draw", "wait 0.1"});
         EXPECT_EQ(picture(), "skin001/Texture/robot.png") << fault;
     }
+}
+
+/// The pictures of shown sprites below the node.
+std::vector<std::string> shownPictures(const Node& node)
+{
+    std::vector<std::string> found;
+    std::vector<const Node*> left{&node};
+    while (!left.empty()) {
+        const Node* next = left.back();
+        left.pop_back();
+        if (const auto* sprite = dynamic_cast<const Sprite*>(next); sprite && sprite->isShown())
+            found.push_back(sprite->path());
+        for (const Ref<Node>& child : next->children())
+            left.push_back(child.get());
+    }
+    return found;
+}
+
+TEST_F(ManualDownload, PicturesRefusedInOneDownloadAreReadAnewFromTheNext)
+{
+    const std::string mascot = "skin001/Texture/robot.png";
+    const std::string page = pages + "Cover_000.png";
+    const std::string chapter = pages + "chapter_1.png";
+    // What the cell, the first page and the contents show, once their pictures have been decoded.
+    const auto expectShown = [&](bool whole) {
+        play({"draw", "wait 0.1"});
+        EXPECT_EQ(picture(), whole ? pages + "thumbnail.png" : mascot);
+        play({"tap tag:11/btn_open", "wait 0.3", "draw", "wait 0.1", "touch down 0 567 325", "touch up 0 567 325",
+              "wait 0.5", "tap tag:1024/tag:1024", "wait 0.5", "draw", "wait 0.1"});
+        EXPECT_EQ(TextureCache::getInstance()->get(page) != nullptr, whole);
+        const Node* contents = stage().scene()->find("guideLayer");
+        ASSERT_TRUE(contents);
+        const std::vector<std::string> shown = shownPictures(*contents);
+        EXPECT_EQ(std::ranges::count(shown, chapter), whole ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(shown, mascot), whole ? 0 : 4);
+        // The back key after the delete dialog would only end that dialog's mark.
+        play({"tap tag:1028", "wait 0.5", "tap Button_back", "wait 0.3", "settle"});
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> roads{
+        {"downloaded again",
+         [&] {
+             play({"tap tag:11/btn_delect", "wait 0.1", "tap key:Yes", "wait 0.1"});
+             download();
+         }},
+        {"updated",
+         [&] {
+             NetRequest::getInstance()->setIs_manual_update(11);
+             rebuildGrid();
+             play({"settle", "wait 0.2"});
+         }},
+    };
+    play({"server damaged-pictures .zip"});
+    download();
+    for (const auto& [road, writeAnew] : roads) {
+        SCOPED_TRACE(road);
+        expectShown(false);
+        drive("server normal");
+        writeAnew();
+        expectShown(true);
+        // And the other way, while the whole pictures' textures are still at hand.
+        drive("server damaged-pictures .zip");
+        writeAnew();
+    }
+    expectShown(false);
 }
 
 TEST_F(ManualDownload, ABrokenDownloadLeavesNothingAndCanBeRetried)

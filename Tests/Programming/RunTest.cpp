@@ -1,5 +1,7 @@
 #include "Programming/EditorTest.h"
 
+#include "AppShell/PopMenu.h"
+#include "DataExchange/Bluetooth/BlueconnectScene.h"
 #include "Programming/Core/ProgrammingData.h"
 
 namespace tumbix {
@@ -25,12 +27,12 @@ TEST_F(Download, CanBeRepeatedAfterTheLinkDropsAtAnyFrame)
         }
         ASSERT_EQ(sent, frames);
         play({"tx", "robot drop", "wait 0.3"});
-        // The drop ends the sending, and writes nothing: a stop could reach the robot of the next link. A program
-        // that the controller has taken whole runs on as it did.
+        // The drop ends the run, and writes nothing: a stop could reach the robot of the next link. The robot has
+        // stopped a program that it had taken whole, and says so once it is back.
         EXPECT_THAT(tx(), IsEmpty());
         EXPECT_FALSE(succeeds("expect \"key:Program is written to\""));
-        drive(frames == 7 ? "tap key:stopProgramming" : "expect key:startProgramming");
-        play({"tap tag:1004", "wait 6", "robot trace"});
+        drive("expect key:startProgramming");
+        play({"tap tag:1004", "wait 6", "robot trace", "expect key:startProgramming"});
         play({"tap key:startProgramming", "wait 1", "robot did program of 3 statements starts",
               "robot expect variable A 2", "expect-no \"key:Program is written to\"", "tap btn_start", "wait 0.1"});
     }
@@ -43,6 +45,9 @@ struct RunningProgram : EditorTest {
         drive("tap btn_start");
         receive("55 01 05 01 0C");
     }
+
+    /// A mode report with this offline-programming byte, in hexadecimal.
+    void report(const std::string& offline) { receive("55 01 04 01 00 05 00 00" + offline); }
 
     void finishDownload()
     {
@@ -104,6 +109,99 @@ TEST_F(RunningProgram, ReadsThePanelsControlsAndWritesItsScreens)
     receive("55 03 04 01 03 02 00000007 00");
     play({"expect Screen_1/text:-1.50", "expect-no Screen_2", "tap btn_start", "expect-no img_showBg"});
     EXPECT_THAT(tx(), ElementsAre(StartsWith("550105000B")));
+}
+
+TEST_F(RunningProgram, EndsWithTheLinkUnlessTheRobotReportsItRunningOnceBack)
+{
+    // Offline programming off; on, with the program running on; on, with none.
+    const std::pair<const char*, bool> reports[] = {{"00", false}, {"01", true}, {"02", false}};
+    for (const auto& [offline, runsOn] : reports) {
+        SCOPED_TRACE(offline);
+        programmingData().MapContainVirBtnInsert(1, 0);
+        finishDownload();
+        play({"expect img_showBg", "link down", "wait 0.1", "expect key:startProgramming", "expect-no img_showBg"});
+        EXPECT_THAT(tx(), IsEmpty());
+        drive("link up");
+        report(offline);
+        // The program that runs on is this one, with its panel.
+        play({runsOn ? "expect key:stopProgramming" : "expect key:startProgramming",
+              runsOn ? "expect img_showBg" : "expect-no img_showBg", "tap btn_start"});
+        if (runsOn) {
+            EXPECT_THAT(tx(), ElementsAre(StartsWith("550105000B")));
+            drive("tap btn_start");
+        }
+        // Run sends the program whole.
+        EXPECT_THAT(tx(), ElementsAre(StartsWith("550105000C")));
+        receive("55 01 05 01 0C");
+    }
+}
+
+TEST_F(RunningProgram, RunsOnAfterTheLinkWithItsControlsLetGo)
+{
+    // Lost while sending, the program never ran, and what the robot runs instead is not this one: it has no panel.
+    play({"link down", "wait 0.1", "link up"});
+    report("01");
+    play({"expect key:stopProgramming", "expect-no img_showBg", "tap btn_start", "tap btn_start"});
+    for (const int item : {0, 10, 11})
+        programmingData().MapContainVirBtnInsert(item, 0);
+    receive("55 01 05 01 0C");
+    finishDownload();
+
+    // The link goes with a switch on and a finger on the rocker, and the robot runs the program on.
+    drive("tap Vir_1/tag:0");
+    finger("down", find("Node_1/Button_1")->worldBounds().center());
+    EXPECT_EQ(answerTo("09 00 00"), "09000100");
+    EXPECT_EQ(answerTo("09 00 0A"), "09000100");
+    play({"link down", "wait 0.1", "link up"});
+    report("01");
+    // Its panel is back as a new one shows: nothing held, nothing on.
+    drive("expect img_showBg");
+    EXPECT_EQ(answerTo("09 00 00"), "09000000");
+    EXPECT_EQ(answerTo("09 00 0A"), "09000000");
+    letGo();
+    drive("tap Vir_1/tag:0");
+    EXPECT_EQ(answerTo("09 00 00"), "09000100");
+}
+
+TEST_F(RunningProgram, IsOutOfReachUnderThePromptAndTheSearchAboutTheLink)
+{
+    finishDownload();
+    const Point button = find("btn_start")->worldBounds().center();
+    const auto tapButton = [&] {
+        finger("down", button);
+        finger("up", button);
+        drive("wait 0.1");
+    };
+    // The robot runs the program on, and its report comes while the search shows the link coming up.
+    play({"link down", "wait 0.1", "tap tag:1004", "wait 0.5", "link up"});
+    report("01");
+    play({"wait 0.2", "expect key:stopProgramming", "expect key:Connecting"});
+    tapButton();
+    EXPECT_THAT(tx(), IsEmpty());
+    play({"expect key:stopProgramming", "wait 2.5", "expect-no search"});
+
+    BlueconnectScene::tell(editor(), PopMenu::notice("Bluetooth not connected"), PopMenu::Z);
+    tapButton();
+    EXPECT_THAT(tx(), IsEmpty());
+    drive("expect key:stopProgramming");
+}
+
+/// The app on its home screen, with the test playing the robot.
+struct RobotAtHome : AppTest {
+    RobotAtHome() : AppTest(manualController())
+    {
+        goHome();
+        connect();
+    }
+};
+
+TEST_F(RobotAtHome, OpensTheEditorRunningOnlyWhileTheRobotReportsAProgram)
+{
+    receive("55 01 04 01 00 05 00 00 01");
+    play({"tap key:Programm", "wait 0.2", "tap btn_add", "wait 0.2", "expect key:stopProgramming"});
+    // The report outlives its link.
+    play({"link down", "wait 0.1", "tap tag:1003", "key back", "tap btn_cancel", "wait 0.5"});
+    play({"tap btn_add", "wait 0.2", "expect key:startProgramming"});
 }
 
 } // namespace

@@ -3,11 +3,18 @@
 #include <zlib.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+// After <cstdio>, which it needs.
+#include <jpeglib.h>
 
 namespace tumbix::pictures {
 
@@ -216,6 +223,46 @@ inline Bytes progressivePhoto(int width, int height, int across, int down)
     file.insert(file.end(), scan.begin(), scan.end());
     file.insert(file.end(), {0xFF, 0xD9});
     return file;
+}
+
+/// A colour JPEG in 4:2:0, as a camera makes it, of waves a few pixels long and of another length in each channel, so
+/// that every block holds detail: the picture moved by a pixel, or by a row, looks different, and so does one scaled
+/// by its decoder from one halved afterwards. Made by the JPEG library, as a camera would.
+inline Bytes photoJpeg(int width, int height)
+{
+    jpeg_compress_struct encoder{};
+    jpeg_error_mgr errors{};
+    encoder.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&encoder);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&encoder, &out, &size);
+    encoder.image_width = static_cast<JDIMENSION>(width);
+    encoder.image_height = static_cast<JDIMENSION>(height);
+    encoder.input_components = 3;
+    encoder.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&encoder);
+    jpeg_set_quality(&encoder, 90, TRUE);
+    jpeg_start_compress(&encoder, TRUE);
+    Bytes row(size_t(width) * 3);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto wave = [&](double across, double down) {
+                return static_cast<uint8_t>(std::lround(127.5 + 110 * std::sin(x / across) * std::cos(y / down)));
+            };
+            uint8_t* pixel = &row[size_t(x) * 3];
+            pixel[0] = wave(4.0, 5.5);
+            pixel[1] = wave(7.0, 3.5);
+            pixel[2] = wave(11.0, 9.0);
+        }
+        JSAMPROW rows = row.data();
+        jpeg_write_scanlines(&encoder, &rows, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    // The encoder's own allocation.
+    const std::unique_ptr<unsigned char, void (*)(void*)> owned(out, std::free);
+    return {out, out + size};
 }
 
 inline Bytes cut(const Bytes& file, ptrdiff_t size)

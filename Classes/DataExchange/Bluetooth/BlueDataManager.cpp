@@ -1,6 +1,7 @@
 #include "DataExchange/Bluetooth/BlueDataManager.h"
 
 #include "AppShell/ConfigDataManager.h"
+#include "AppShell/Constants.h"
 #include "AppShell/GlobalFunction.h"
 #include "Core/Events.h"
 #include "Core/Log.h"
@@ -115,6 +116,7 @@ void BlueDataManager::onModeReport(const Frame& frame)
         config().setOffline(offline != OnlineStopped);
     config().setSlaveState(frame[9] != 0);
     config().setEightColorState(frame[10] == 0);
+    raiseEvent(ModeReportEvent);
 }
 
 void BlueDataManager::onVersions(const Frame& frame)

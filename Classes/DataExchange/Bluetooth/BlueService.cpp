@@ -122,8 +122,11 @@ void BlueService::deviceDisconnected()
 
 void BlueService::deviceConnectedShow() const
 {
-    // A connection that comes before the prompt shows has replaced the link that it would tell of.
-    if (disconnectState_ == DisconnectUnasked)
+    // A drop while the search is open is the search's to handle, even once the user has left it before the prompt
+    // would show. A connection that comes before the prompt shows has replaced the link that it would tell of.
+    // The end of a link that the app asked to end is the app's, however late the phone reports it: the home screen
+    // that the search went back to has forgotten by then who ended it.
+    if (disconnectState_ == DisconnectUnasked && !isDisConnecting_ && !BlueconnectScene::isOpen())
         postToMainThread([connections = connections_] {
             if (blueService().connections_ == connections)
                 BlueconnectScene::offer(*stage().scene(), BlueconnectScene::AboveAllZ, BlueconnectScene::AboveAllZ);

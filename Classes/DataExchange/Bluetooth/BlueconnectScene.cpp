@@ -1,6 +1,7 @@
 #include "DataExchange/Bluetooth/BlueconnectScene.h"
 
 #include "AppShell/AdaptUIManager.h"
+#include "AppShell/ClipLayer.h"
 #include "AppShell/ConfigDataManager.h"
 #include "AppShell/CultrureService.h"
 #include "AppShell/GameSceneManager.h"
@@ -18,6 +19,7 @@ constexpr int HandshakeActionTag = 102;
 constexpr float FlashSeconds = 1.F / 6;
 constexpr char LinkPromptName[] = "linkPrompt";
 constexpr char SearchName[] = "search";
+static_assert(BlueconnectScene::AboveAllGlobalZ < ClipLayer::GlobalZ, "A second finger stays out of the prompts");
 
 PopMenu* openLinkPrompt()
 {
@@ -29,12 +31,15 @@ PopMenu* openLinkPrompt()
 BlueconnectScene::BlueconnectScene(bool overlay) : isBlueconnectLayer_(overlay)
 {
     setName(SearchName);
+    if (overlay)
+        setGlobalZ(AboveAllGlobalZ);
     initUI();
 }
 
 bool BlueconnectScene::isOpen()
 {
-    return stage().scene()->find<BlueconnectScene>(SearchName) != nullptr;
+    const Scene* scene = stage().scene();
+    return scene && scene->find<BlueconnectScene>(SearchName) != nullptr;
 }
 
 void BlueconnectScene::open(Node& parent, int z)
@@ -67,6 +72,7 @@ PopMenu* BlueconnectScene::tell(Node& parent, const Ref<PopMenu>& prompt, int z)
     if (PopMenu* open = openLinkPrompt())
         open->removeFromParent();
     prompt->setName(LinkPromptName);
+    prompt->setGlobalZ(AboveAllGlobalZ);
     return parent.addChild(prompt, z);
 }
 
@@ -117,7 +123,7 @@ void BlueconnectScene::onTransitionFinished()
     refreshCallback();
 }
 
-void BlueconnectScene::refreshCallback()
+void BlueconnectScene::refreshCallback(bool guarded)
 {
     showState(Searching, "searching");
     Node* spinner = panel_->require("Image_3");
@@ -128,25 +134,32 @@ void BlueconnectScene::refreshCallback()
     if (!std::exchange(isOnclick_, false))
         return;
 
-    if (!touchGuard_)
+    if (guarded && !touchGuard_) {
         touchGuard_ = addChild(make<LayerMask>(), 200);
-    touchGuard_->setBgOpacity(0);
+        touchGuard_->setBgOpacity(0);
+    }
     blueService().disconnect();
     timers().once("scan", 0.1F, [this] {
         blueService().scan();
-        std::exchange(touchGuard_, nullptr)->removeFromParent();
+        if (touchGuard_)
+            std::exchange(touchGuard_, nullptr)->removeFromParent();
     });
 }
 
 void BlueconnectScene::searchAgain()
 {
+    restartSearch(true);
+    setRefreshEnabled(false);
+    timers().once("refeshAble", 2, [this] { setRefreshEnabled(true); });
+}
+
+void BlueconnectScene::restartSearch(bool guarded)
+{
     isOnclick_ = true;
     blueService().stopScan();
     stopAllActions();
-    refreshCallback();
+    refreshCallback(guarded);
     stopLightAction();
-    setRefreshEnabled(false);
-    timers().once("refeshAble", 2, [this] { setRefreshEnabled(true); });
 }
 
 void BlueconnectScene::setRefreshEnabled(bool enabled)
@@ -168,25 +181,26 @@ void BlueconnectScene::Application_eventDeviceShakeHandleCallfunc()
 
 void BlueconnectScene::onLinkLost()
 {
-    // "Connecting" would stand for the rest of the wait over a link that has gone. The search starts again once the
-    // link has been reset, so that nothing is asked of the phone for the link that it has lost; a link that has come
-    // up since then is left to its own handshake.
-    if (!isRunningAction(HandshakeActionTag))
+    // The phone stops looking once it has tried a robot, so whatever the screen showed, a spinner would go on
+    // searching for nothing, and "Connecting" would stand over a link that has gone. A scan that is due comes after
+    // the drop anyway. Otherwise the search starts again once the link has been reset, so that nothing is asked of
+    // the phone for the link that it has lost; a link that has come up since is left to its own handshake.
+    if (timers().isRunning("scan"))
         return;
     timers().once("linkLost", 0, [this] {
         if (!blueService().getIsConnected() && !blueService().getIsShakeHands())
-            searchAgain();
+            restartSearch(false);
     });
 }
 
 void BlueconnectScene::finishConnecting()
 {
     if (!blueService().getIsShakeHands()) {
-        searchAgain();
+        restartSearch(false);
         return;
     }
     // A link that flickered has started a second wait, which would go home once more.
-    stopAllActions();
+    leave();
     showState(Connected, "connected");
     if (isBlueconnectLayer_)
         removeFromParent();
@@ -216,11 +230,19 @@ void BlueconnectScene::stopLightAction()
         light(i)->stopAllActions();
 }
 
+void BlueconnectScene::leave()
+{
+    // A scan that has not started yet, or a search that a drop restarts, must not start behind the user's back: a full
+    // screen stays on stage while it slides out. Nor does a handshake's wait.
+    timers().cancelAll();
+    stopListening("deviceShakeHandle");
+    stopListening("deviceDisconnected");
+    stopAllActions();
+}
+
 void BlueconnectScene::close()
 {
-    // A scan that has not started yet must not start behind the user's back.
-    timers().cancel("scan");
-    stopAllActions();
+    leave();
     blueService().stopScan();
     blueService().disconnect();
     blueService().setIsConnected(false);

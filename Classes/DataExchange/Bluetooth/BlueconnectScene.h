@@ -15,6 +15,9 @@ public:
 
     /// Over a screen and its dialogs: where a lost link's prompt and the search that it opens stand.
     static constexpr int AboveAllZ = 1000;
+    /// The prompt about the link and the search as an overlay stand over what a screen lifts above its own layers
+    /// with a global z, such as the editor's Stop button over its sending overlay: dimmed, and out of reach.
+    static constexpr int AboveAllGlobalZ = 2000;
 
     /// Whether the running scene shows the search. There is only ever one, and it is the way to connect: no prompt
     /// about the link stands over it.
@@ -49,21 +52,28 @@ private:
 
     void initUI();
     void showState(State state, const std::string& textKey);
-    void refreshCallback();
+    /// A guarded refresh takes every touch until the scan starts: a search that the user asked for.
+    void refreshCallback(bool guarded = true);
+    /// The refresh button: a new search, and a rest for the button.
     void searchAgain();
+    /// Ends the wait for the handshake and scans again. One that the user did not ask for takes no touch: a tap
+    /// on the close button just after a drop would be lost, and the search would go on to connect.
+    void restartSearch(bool guarded);
     void setRefreshEnabled(bool enabled);
     void Application_eventDeviceShakeHandleCallfunc();
-    /// A drop while the handshake is shown ends the wait and starts the search again.
+    /// A drop at any moment starts the search again.
     void onLinkLost();
     void finishConnecting();
     void addAction();
     void stopLightAction();
     Node* light(int index) const;
+    /// Whichever way the screen goes, nothing of the search follows it.
+    void leave();
     void close();
 
     Node* panel_ = nullptr;
     Button* refreshButton_ = nullptr;
-    /// Takes every touch until the scan starts.
+    /// Takes every touch until the scan of a guarded refresh starts.
     LayerMask* touchGuard_ = nullptr;
 
     bool isBlueconnectLayer_{};

@@ -7,6 +7,7 @@
 #include "DataExchange/Bluetooth/BlueDataManager.h"
 #include "DataExchange/Http/SignedForm.h"
 #include "DataExchange/Http/WqZipArchive.h"
+#include "Render/WholePicture.h"
 #include "Services/Files.h"
 #include "Services/Settings.h"
 
@@ -184,6 +185,11 @@ void NetRequest::onHttpManagerRequestCompleted1(const HttpResponse& response)
 {
     if (!response.succeeded) {
         logDebug("error buffer: %s", response.error);
+        return;
+    }
+    // An answer ended by the connection's close may be cut short, and would replace a whole thumbnail.
+    if (!isWholePictureIn(response.body)) {
+        logWarning("Refused a thumbnail that is not whole");
         return;
     }
     const std::string folder = files::writableFolder() + "icon/";

@@ -5,6 +5,7 @@
 #include "DataExchange/Http/ManualFiles.h"
 #include "Manual/DownloaderBuild.h"
 #include "Render/Texture.h"
+#include "Render/WholePicture.h"
 #include "Services/Settings.h"
 
 namespace tumbix {
@@ -59,10 +60,12 @@ void NetRequest::onManualFailed(const DownloadTask& task, const std::string& tex
 
 void NetRequest::loadIcon(const std::string& url, const std::string& path)
 {
-    // The body goes straight to a file beside the picture: a catalogue fetches all of its pictures at once.
+    // The body goes straight to a file beside the picture: a catalogue fetches all of its pictures at once. Only a
+    // whole one may take the place of the picture shown.
     files::createFolder(path.substr(0, path.rfind('/') + 1));
-    HttpClient::getInstance()->send({.url = url, .tag = "GET test", .bodyFile = files::temporaryBeside(path)},
-                                    std::bind_front(onHttpManagerRequestCompleted, path));
+    HttpClient::getInstance()->send(
+        {.url = url, .tag = "GET test", .bodyFile = files::temporaryBeside(path), .isWhole = isWholePicture},
+        std::bind_front(onHttpManagerRequestCompleted, path));
 }
 
 void NetRequest::onHttpManagerRequestCompleted(const std::string& path, const HttpResponse& response)

@@ -46,6 +46,12 @@ public:
     void MapContainVirBtnInsert(int item, int8_t value) { controls_.emplace(item, value); }
     std::map<int, int8_t>& getMapContainVirBtn() { return controls_; }
     void clearMapContainVirBtn() { controls_.clear(); }
+    /// The controls at rest, as a new panel shows them: a finger on them has gone with their panel.
+    void releaseControls()
+    {
+        for (auto& control : controls_)
+            control.second = 0;
+    }
 
     void insertProShowType(ProgrammingShowType notice) { notices_.insert(notice); }
     void swapMapProShowType() { notices_.clear(); }

@@ -28,8 +28,8 @@ ProgrammingScene::ProgrammingScene()
 {
     initUI();
     placeWidgets();
-    const int state = blueService().getOffline();
-    setRunning(state == OfflineRunning || state == OnlineRunning);
+    setRunning(false);
+    showReportedRun();
 
     addMultiTouchListener([this](TouchPhase phase, std::span<const Touch> touches) {
         if (phase == TouchPhase::Moved)
@@ -41,7 +41,8 @@ ProgrammingScene::ProgrammingScene()
             readyToSavaFile();
     });
     listen(FinishCardByteCommandEvent, [this](const Event&) { removeDownloadCodeLayer(); });
-    listen("deviceDisconnected", [this](const Event&) { endSendingWithLink(); });
+    listen("deviceDisconnected", [this](const Event&) { endRunning(); });
+    listen(ModeReportEvent, [this](const Event&) { showReportedRun(); });
 }
 
 ProgrammingScene::~ProgrammingScene()

@@ -47,9 +47,17 @@ private:
     void onTouchBegin();
     void runProgram();
     void stopProgram();
-    /// A lost link ends a program's sending as Stop does. A program that the controller has taken whole runs on.
-    void endSendingWithLink();
+    /// Back to Run, with no overlay or panel left, and nothing written or told. A lost link ends a run so: the
+    /// controller stops the program when the link goes, unless offline programming keeps it running, and the link
+    /// forgets what waits for it. A stop written then could reach the robot of a newer link.
+    void endRunning();
+    /// The running look when the controller reports a program running: at the editor's start, or once a robot is
+    /// back. Only a program that this editor has sent whole, and not stopped since, gets its panel again.
+    void showReportedRun();
     void setRunning(bool running);
+    /// Whether the sending overlay was up.
+    bool closeDownloadCodeLayer();
+    /// The download has ended: the overlay goes, and the panel and the notices come.
     void removeDownloadCodeLayer();
     void showProgrammingShowLayer();
 
@@ -77,6 +85,9 @@ private:
     /// Set by the back key, which then acts no more. A failed save leaves the editor without a dialog, and clears it.
     bool backKeyUsed_ = false;
     bool isRunning_ = false;
+    /// The last run's program was taken whole, and no stop or new run has come since: a robot that comes back running
+    /// a program runs this one.
+    bool isSentWhole_ = false;
     Node* downloadCodeLayer_ = nullptr;
     Node* programmingShowLayer_ = nullptr;
 

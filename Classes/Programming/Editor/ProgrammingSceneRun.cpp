@@ -21,6 +21,7 @@ constexpr int PanelZ = 100;
 constexpr int OverlayZ = 200;
 /// Keeps the stop button above the overlay and the panel.
 constexpr int RunningButtonZ = 1000;
+static_assert(RunningButtonZ < BlueconnectScene::AboveAllGlobalZ, "The link's prompt and search cover the button");
 
 } // namespace
 
@@ -37,6 +38,8 @@ void ProgrammingScene::onTouchBegin()
 
 void ProgrammingScene::runProgram()
 {
+    // The compile fills what the panel is made from anew.
+    isSentWhole_ = false;
     compileProgram(*nodeBeginElement_);
     if (const auto reason = findExceededLimit(*nodeBeginElement_)) {
         addChild(PopMenu::notice(*reason), PopMenu::Z);
@@ -54,20 +57,36 @@ void ProgrammingScene::runProgram()
 
 void ProgrammingScene::stopProgram()
 {
+    // A stop while sending closes the overlay as the end of the download does, notices included.
     removeDownloadCodeLayer();
-    if (programmingShowLayer_)
-        std::exchange(programmingShowLayer_, nullptr)->removeFromParent();
-    setRunning(false);
+    endRunning();
+    isSentWhole_ = false;
     blueData().stopProgram();
 }
 
-void ProgrammingScene::endSendingWithLink()
+void ProgrammingScene::endRunning()
 {
-    if (!downloadCodeLayer_)
-        return;
-    // The link forgets what waits for the controller, and a stop written now could reach the robot of a newer link.
-    std::exchange(downloadCodeLayer_, nullptr)->removeFromParent();
+    closeDownloadCodeLayer();
+    if (programmingShowLayer_) {
+        std::exchange(programmingShowLayer_, nullptr)->removeFromParent();
+        // With offline programming on, the program runs on and reads the controls once the robot is back.
+        programmingData().releaseControls();
+    }
     setRunning(false);
+}
+
+void ProgrammingScene::showReportedRun()
+{
+    // The state outlives the link that reported it, and a robot that is not there runs nothing that Stop could stop.
+    const int state = blueService().getOffline();
+    if (isRunning_ || !blueService().getIsShakeHands() || (state != OfflineRunning && state != OnlineRunning))
+        return;
+    setRunning(true);
+    if (!isSentWhole_)
+        return;
+    // The panel covers the canvas, and a block held up would stay so under it.
+    ElementDrag::abandon(*this);
+    showProgrammingShowLayer();
 }
 
 void ProgrammingScene::setRunning(bool running)
@@ -79,11 +98,19 @@ void ProgrammingScene::setRunning(bool running)
     GlobalFunction::setBtnTitleScaleByWidth(runButton_, tr(running ? "stopProgramming" : "startProgramming"), 20);
 }
 
-void ProgrammingScene::removeDownloadCodeLayer()
+bool ProgrammingScene::closeDownloadCodeLayer()
 {
     if (!downloadCodeLayer_)
-        return;
+        return false;
     std::exchange(downloadCodeLayer_, nullptr)->removeFromParent();
+    return true;
+}
+
+void ProgrammingScene::removeDownloadCodeLayer()
+{
+    if (!closeDownloadCodeLayer())
+        return;
+    isSentWhole_ = true;
     showProgrammingShowLayer();
     programmingData().showProNote(this, [] {});
 }

@@ -6,6 +6,7 @@
 #include "DataExchange/Http/HttpWrapper.h"
 #include "DataExchange/Http/ServerSettings.h"
 #include "Services/Settings.h"
+#include "Support/Pictures.h"
 #include "Support/ServerTest.h"
 #include "Support/Zip.h"
 
@@ -27,12 +28,18 @@ constexpr char Catalogue[] = R"({
   "firmware": [{"id": "3", "firmVersion": "1.4.0", "filename": "main.bin", "down_address": "./upload/main.bin"}],
   "descriptions": {"1": {"version": "1.10.0", "down_address": "/upload/a/b/c/desc.zip"}}})";
 
+/// A whole picture, as the server's pictures must be to be kept.
+const std::string Picture = [] {
+    const pictures::Bytes png = pictures::clearPng(2, 2);
+    return std::string(png.begin(), png.end());
+}();
+
 class ServerClient : public ServerTest {
 public:
     ServerClient()
     {
         serve("catalogue.json", Catalogue);
-        serve("upload/kit.png", "picture");
+        serve("upload/kit.png", Picture);
         ServerSettings& settings = *ServerSettings::getInstance();
         settings.apiEndpoint = settings.webHost = server.url();
         settings.signingWord = "TESTING";
@@ -135,7 +142,7 @@ TEST_F(ServerClient, CataloguesKeepOnlySoundEntries)
     EXPECT_THAT(*config().getSensorUpdateMap(), ElementsAre(Pair("0x07", "2.0.0"), Pair("0x51", "1.1.1")));
     ASSERT_THAT(config().getsuitManualData(), SizeIs(1));
     EXPECT_EQ(config().getsuitManElement(0).en_Name, "Kit");
-    EXPECT_EQ(files::read(folder + "SuitManual_Tumbix/manual_1.png"), "picture");
+    EXPECT_EQ(files::read(folder + "SuitManual_Tumbix/manual_1.png"), Picture);
 
     Settings::getInstance()->setInt("manual_12_netWork", 1);
     ASSERT_THAT(fetchManualIds(), ElementsAre("12", "120"));
@@ -162,6 +169,19 @@ TEST_F(ServerClient, BadAnswersSpareTheCachesAndPictures)
         [&] {
             server.setFault({Kind::Cut, 50});
         },
+        // An answer without a length that the server cuts short by closing the connection looks whole to libcurl.
+        [&] {
+            server.setFault({Kind::CutUnsized, 50, "kit.png"});
+        },
+        [&] {
+            server.setFault({Kind::CutUnsized, 0, "kit.png"});
+        },
+        [&] {
+            server.setFault({Kind::Empty, 0, "kit.png"});
+        },
+        [&] {
+            server.setFault({Kind::Garbage, 0, "kit.png"});
+        },
         [&] {
             server.setFault({});
             ServerSettings::getInstance()->signingWord = "REFUSED";
@@ -174,7 +194,7 @@ TEST_F(ServerClient, BadAnswersSpareTheCachesAndPictures)
         EXPECT_THAT(config().getsuitManualData(), SizeIs(1));
         EXPECT_EQ(files::read(kitCache), kits);
         EXPECT_EQ(files::read(manualCache), manuals);
-        EXPECT_EQ(files::read(folder + "BuildManual_Tumbix/manual_12.png"), "picture");
+        EXPECT_EQ(files::read(folder + "BuildManual_Tumbix/manual_12.png"), Picture);
     }
 }
 
@@ -257,14 +277,16 @@ TEST_F(ServerClient, SkinsAndThumbnailsStayInTheirFolders)
         return std::exchange(chooser.last, "");
     };
     EXPECT_EQ(download("7", "/upload/kit.png"), "7 100");
-    EXPECT_EQ(files::read(folder + "7"), "picture");
+    EXPECT_EQ(files::read(folder + "7"), Picture);
     EXPECT_EQ(download("8", "/upload/none"), "8 gone");
     EXPECT_EQ(download("../9", "/upload/kit.png"), "");
 
     files::createFolder(folder + "icon/Thumbnail");
     for (const char* tag : {"42", "/../../escaped"})
-        NetRequest::onHttpManagerRequestCompleted1({.succeeded = true, .body = "small", .tag = tag});
-    EXPECT_EQ(files::read(folder + "icon/Thumbnail42"), "small");
+        NetRequest::onHttpManagerRequestCompleted1({.succeeded = true, .body = Picture, .tag = tag});
+    // One cut short, by a server that ends its answers by closing the connection, leaves the whole one.
+    NetRequest::onHttpManagerRequestCompleted1({.succeeded = true, .body = Picture.substr(0, 40), .tag = "42"});
+    EXPECT_EQ(files::read(folder + "icon/Thumbnail42"), Picture);
     EXPECT_FALSE(files::exists(folder + "escaped"));
 }
 

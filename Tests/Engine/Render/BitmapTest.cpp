@@ -1,4 +1,5 @@
 #include "Render/Bitmap.h"
+#include "Services/Files.h"
 #include "Support/Pictures.h"
 
 #include <gmock/gmock.h>
@@ -7,9 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include <jpeglib.h>
-
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <map>
@@ -111,45 +111,6 @@ Bytes jpegPosingAsSvg(int width, int height)
     for (const Bytes& part : {jpegSegment(0xFE, comment), jpegFrame(width, height), jpegScan(width, height)})
         file.insert(file.end(), part.begin(), part.end());
     return file;
-}
-
-/// A colour JPEG in 4:2:0, as a camera makes it, of waves a few pixels long and of another length in each channel, so
-/// that every block holds detail and the picture moved by a pixel, or by a row, looks different.
-Bytes photoJpeg(int width, int height)
-{
-    jpeg_compress_struct encoder{};
-    jpeg_error_mgr errors{};
-    encoder.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&encoder);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&encoder, &out, &size);
-    encoder.image_width = static_cast<JDIMENSION>(width);
-    encoder.image_height = static_cast<JDIMENSION>(height);
-    encoder.input_components = 3;
-    encoder.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&encoder);
-    jpeg_set_quality(&encoder, 90, TRUE);
-    jpeg_start_compress(&encoder, TRUE);
-    Bytes row(size_t(width) * 3);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const auto wave = [&](double across, double down) {
-                return static_cast<uint8_t>(std::lround(127.5 + 110 * std::sin(x / across) * std::cos(y / down)));
-            };
-            uint8_t* pixel = &row[size_t(x) * 3];
-            pixel[0] = wave(4.0, 5.5);
-            pixel[1] = wave(7.0, 3.5);
-            pixel[2] = wave(11.0, 9.0);
-        }
-        JSAMPROW rows = row.data();
-        jpeg_write_scanlines(&encoder, &rows, 1);
-    }
-    jpeg_finish_compress(&encoder);
-    jpeg_destroy_compress(&encoder);
-    // The encoder's own allocation.
-    const std::unique_ptr<unsigned char, void (*)(void*)> owned(out, std::free);
-    return {out, out + size};
 }
 
 #ifdef __SANITIZE_ADDRESS__
@@ -333,6 +294,27 @@ TEST(Bitmap, ASavedBitmapIsReadBackAsItWas)
               std::tuple(bitmap.width, bitmap.height, bitmap.pixels));
     EXPECT_FALSE(saveBitmap(bitmap, testing::TempDir() + "no-such-folder/saved.png"));
     EXPECT_FALSE(saveBitmap(Bitmap{3, 2, {0, 0, 0, 0}}, path));
+}
+
+TEST(Bitmap, ASaveThatFailsAtAnyStepIsNoSuccessAndLeavesTheEarlierPictureAndNothingElse)
+{
+    std::string folder = testing::TempDir() + "saving-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    const std::string path = folder + "/shot.png";
+    const Bitmap earlier{1, 1, {10, 20, 30, 255}};
+    ASSERT_TRUE(saveBitmap(earlier, path));
+    using enum files::WriteStep;
+    for (const files::WriteStep step : {Create, Write, Sync, Close, Rename}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        files::failWritesAt(step);
+        EXPECT_FALSE(saveBitmap(Bitmap{2, 1, {0, 0, 0, 255, 255, 255, 255, 255}}, path));
+    }
+    files::failWritesAt(std::nullopt);
+    EXPECT_FALSE(saveBitmap(Bitmap{3, 2, {0, 0, 0, 0}}, path));
+    EXPECT_EQ(loadBitmap(path).value_or(Bitmap{}).pixels, earlier.pixels);
+    EXPECT_THAT(files::list(folder), testing::Optional(testing::ElementsAre("shot.png")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+    files::remove(folder);
 }
 
 TEST(Bitmap, AHeaderTellsWhatItsDecoderWillHoldBesidesThePictureWhichADecodingMayBeRefused)

@@ -16,46 +16,11 @@
 #include <functional>
 #include <thread>
 
-#include <jpeglib.h>
-
 namespace tumbix {
 namespace {
 
 using Textures = StageTest;
 using namespace std::chrono_literals;
-
-/// Writes a baseline JPEG whose every pixel differs from its neighbours, so that scaling it as it is decoded and
-/// halving it afterwards give pixels that differ.
-void writeDetailedJpeg(const std::string& path, int width, int height)
-{
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-    ASSERT_TRUE(file);
-    jpeg_compress_struct encoder{};
-    jpeg_error_mgr errors{};
-    encoder.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&encoder);
-    jpeg_stdio_dest(&encoder, file.get());
-    encoder.image_width = width;
-    encoder.image_height = height;
-    encoder.input_components = 3;
-    encoder.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&encoder);
-    jpeg_set_quality(&encoder, 95, TRUE);
-    jpeg_start_compress(&encoder, TRUE);
-    std::vector<uint8_t> row(size_t(width) * 3);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            uint8_t* pixel = &row[size_t(x) * 3];
-            pixel[0] = static_cast<uint8_t>(x * 37 ^ y * 11);
-            pixel[1] = static_cast<uint8_t>(x * y * 5);
-            pixel[2] = static_cast<uint8_t>((x + y) % 3 * 120);
-        }
-        JSAMPROW rows = row.data();
-        jpeg_write_scanlines(&encoder, &rows, 1);
-    }
-    jpeg_finish_compress(&encoder);
-    jpeg_destroy_compress(&encoder);
-}
 
 /// The file as its decoder scales it, halved so many times; nothing when it is refused.
 Bitmap decodedAt(const std::string& path, int halvings)
@@ -127,10 +92,68 @@ TEST_F(Textures, APictureFromOutsideRefusedAsItIsDecodedIsRefusedFromThenOn)
     EXPECT_THAT(refused, testing::ElementsAre(path));
     EXPECT_FALSE(textures.get(path));
 
-    // Once another file has come, it is looked at afresh.
+    // Once another file has come, it is looked at afresh, and so is the next, though the first has a texture still.
     pictures::write(pictures::progressivePhoto(64, 48, 2, 2), path);
+    const Ref<Texture> whole = textures.get(path);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->size(), (Size{64, 48}));
+    pictures::write(pictures::progressivePhoto(32, 24, 2, 2), path);
+    const Ref<Texture> next = textures.get(path);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->size(), (Size{32, 24}));
+    EXPECT_EQ(textures.get(path), next);
+}
+
+TEST_F(Textures, ARefusalLandsOnlyOnTheFileThatItsDecodingRead)
+{
+    // A fetch renames a whole picture over a damaged one, and a screen shows it, before the refusal that the frame
+    // which drew the damaged one has posted runs on the main thread.
+    const std::string path = files::writableFolder() + "kit.png";
+    pictures::Bytes damaged = pictures::clearPng(16, 16);
+    damaged.end()[-13] ^= 0xFF; // the checksum of its pixels
+    pictures::write(damaged, path);
+    std::vector<std::string> refused;
+    const Subscription listening(PictureRefusedEvent,
+                                 [&](const Event& event) { refused.push_back(*event.payload<std::string>()); });
+    TextureCache& textures = *TextureCache::getInstance();
+    const Ref<Texture> old = textures.get(path);
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->data().takeBitmap(0).width, 1);
+
+    const std::string fetched = files::temporaryBeside(path);
+    pictures::write(pictures::clearPng(32, 32), fetched);
+    ASSERT_TRUE(files::rename(fetched, path));
     textures.remove(path);
-    EXPECT_TRUE(textures.get(path));
+    const Ref<Texture> renewed = textures.get(path);
+    ASSERT_TRUE(renewed);
+    runMainThreadQueue();
+    EXPECT_TRUE(refused.empty());
+    EXPECT_EQ(textures.get(path), renewed);
+    EXPECT_EQ(renewed->data().takeBitmap(0).width, 32);
+    runMainThreadQueue();
+    EXPECT_TRUE(refused.empty());
+}
+
+TEST_F(Textures, APictureLoadedInTheBackgroundGoesOnlyToTheFileThatWasDecoded)
+{
+    const std::string path = files::writableFolder() + "kit.png";
+    pictures::write(pictures::clearPng(16, 16), path);
+    Ref<Texture> loaded;
+    TextureCache::getInstance()->load(path, [&](Ref<Texture> texture) { loaded = std::move(texture); });
+    // The worker takes its work in order: once this has run, the picture is decoded, and waits for the main thread.
+    std::atomic<bool> isDecoded = false;
+    runInBackground([&] { isDecoded = true; });
+    while (!isDecoded)
+        std::this_thread::sleep_for(1ms);
+    // A fetch renames another picture in meanwhile.
+    const std::string fetched = files::temporaryBeside(path);
+    pictures::write(pictures::clearPng(32, 32), fetched);
+    ASSERT_TRUE(files::rename(fetched, path));
+
+    ASSERT_TRUE(settleBackgroundWork(10s));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->size(), (Size{32, 32}));
+    EXPECT_EQ(loaded->data().takeBitmap(0).width, 32);
 }
 
 TEST_F(Textures, APictureFromOutsideIsDecodedInTheBackgroundAsTheLevelThatItIsDrawnAt)
@@ -149,13 +172,13 @@ TEST_F(Textures, APictureFromOutsideIsDecodedInTheBackgroundAsTheLevelThatItIsDr
         {"decoded ahead and then drawn small", {-1, 2}, true},
     };
     const std::string sample = files::writableFolder() + "sample.jpg";
-    writeDetailedJpeg(sample, 96, 64);
+    pictures::write(pictures::photoJpeg(96, 64), sample);
     ASSERT_NE(decodedAt(sample, 2).pixels, decodedAt(sample, 0).halved().halved().pixels);
     int number = 0;
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         const std::string path = files::writableFolder() + std::to_string(++number) + ".jpg";
-        writeDetailedJpeg(path, 96, 64);
+        pictures::write(pictures::photoJpeg(96, 64), path);
         const Ref<Texture> texture = TextureCache::getInstance()->get(path);
         ASSERT_TRUE(texture);
         TextureData& data = texture->data();

@@ -3,7 +3,12 @@
 #include "Services/Settings.h"
 #include "Support/StageTest.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
 #include <filesystem>
+#include <fstream>
 
 namespace tumbix {
 namespace {
@@ -15,12 +20,64 @@ TEST_F(Files, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNothingElse)
     using enum files::WriteStep;
     const std::string path = files::writableFolder() + "work";
     ASSERT_TRUE(files::writeAtomically(path, "old"));
-    for (const files::WriteStep step : {Create, Write, Sync, Rename}) {
+    for (const files::WriteStep step : {Create, Write, Sync, Close, Rename}) {
         files::failWritesAt(step);
         EXPECT_FALSE(files::writeAtomically(path, "new"));
         EXPECT_EQ(files::read(path), "old");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(files::writableFolder()), {}), 1);
     }
+}
+
+/// Makes the file, empty.
+void makeEmpty(const std::string& path)
+{
+    ASSERT_TRUE(std::ofstream(path)) << path;
+}
+
+TEST_F(Files, TemporaryNamesAreThoseOfOneRunAndWhatAnEndedRunLeftIsRemoved)
+{
+    const std::string& folder = files::writableFolder();
+    const std::string picture = folder + "kits/1.png";
+    ASSERT_TRUE(files::createFolder(folder + "kits"));
+    files::temporaryBeside(picture);
+    // Another run of the app on the same folder, which is killed while it writes beside the same file.
+    std::array<int, 2> pipe{};
+    ASSERT_EQ(::pipe(pipe.data()), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+        const std::string name = files::temporaryBeside(picture);
+        const bool isMade = std::ofstream(name) && write(pipe[1], name.data(), name.size()) == std::ssize(name);
+        _exit(isMade ? 0 : 1);
+    }
+    close(pipe[1]);
+    std::string theirs(4096, '\0');
+    theirs.resize(std::max<ssize_t>(read(pipe[0], theirs.data(), theirs.size()), 0));
+    close(pipe[0]);
+    int status = -1;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    ASSERT_EQ(status, 0);
+    ASSERT_TRUE(files::exists(theirs));
+
+    const std::string ours = files::temporaryBeside(picture);
+    EXPECT_NE(ours, theirs);
+    makeEmpty(ours);
+    // One of a name that an earlier version made, and one of a run that goes on.
+    makeEmpty(folder + ".writing-5f3a9c01d2e4b6a7-1");
+    const std::string running = formatText("%s.writing-%d-0000cafe-1", folder, static_cast<int>(getppid()));
+    makeEmpty(running);
+    makeEmpty(folder + "kits/.writing.png");
+    // Below the folders of the folder, where a manual's pages are unpacked, none is made, and none is looked for.
+    const std::string deep = folder + "kits/manual_1/" + std::filesystem::path(theirs).filename().native();
+    ASSERT_TRUE(files::createFolder(folder + "kits/manual_1"));
+    makeEmpty(deep);
+
+    files::removeLeftovers(folder);
+    EXPECT_FALSE(files::exists(theirs));
+    EXPECT_FALSE(files::exists(ours)) << "this run's own, since it is for the start";
+    EXPECT_FALSE(files::exists(folder + ".writing-5f3a9c01d2e4b6a7-1"));
+    EXPECT_TRUE(files::exists(running));
+    EXPECT_TRUE(files::exists(folder + "kits/.writing.png"));
+    EXPECT_TRUE(files::exists(deep));
 }
 
 TEST_F(Files, OnlyANameThatStaysInItsFolderIsPlain)

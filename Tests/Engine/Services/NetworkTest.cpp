@@ -84,16 +84,34 @@ TEST_F(Transfers, ABodySentToAFileIsNotKeptAndOnlyAWholeOneStays)
     struct Case {
         sim::Fault fault;
         bool arrives = false;
+        /// The request asks whether the body is whole, by its last bytes.
+        bool isChecked = false;
     };
+    // Without a length the server's close ends the body, and only the request's own check tells that it is cut.
     const Case cases[] = {
-        {{}, true}, {{Kind::Slow, 0.1}, true}, {{Kind::Cut, 0}}, {{Kind::Cut, 50}}, {{Kind::Fail, 503}},
+        {{}, true},
+        {{Kind::Slow, 0.1}, true},
+        {{Kind::Cut, 0}},
+        {{Kind::Cut, 50}},
+        {{Kind::Fail, 503}},
+        {{Kind::CutUnsized, 50}, true},
+        {{}, true, true},
+        {{Kind::CutUnsized, 50}, false, true},
+        {{Kind::Empty}, false, true},
+    };
+    const auto endsWhole = [&](const std::string& path) {
+        const auto body = files::read(path);
+        return body && body->ends_with(std::string_view(bytes).substr(bytes.size() - 4));
     };
     const std::string file = folder + "body";
     for (const Case& expected : cases) {
-        SCOPED_TRACE(testing::PrintToString(static_cast<int>(expected.fault.kind)));
+        SCOPED_TRACE(testing::PrintToString(std::pair(static_cast<int>(expected.fault.kind), expected.isChecked)));
         server.setFault(expected.fault);
         std::optional<std::string> moved;
-        client().send({.url = url, .bodyFile = file}, [&](const HttpResponse& response) {
+        HttpRequest request{.url = url, .bodyFile = file};
+        if (expected.isChecked)
+            request.isWhole = endsWhole;
+        client().send(request, [&](const HttpResponse& response) {
             EXPECT_EQ(response.succeeded, expected.arrives);
             EXPECT_EQ(response.body, "");
             EXPECT_EQ(response.bodyFile, expected.arrives ? file : "");
@@ -102,7 +120,8 @@ TEST_F(Transfers, ABodySentToAFileIsNotKeptAndOnlyAWholeOneStays)
         });
         settle();
         EXPECT_EQ(moved.has_value(), expected.arrives);
-        EXPECT_TRUE(!moved || *moved == bytes);
+        const bool isCut = expected.fault.kind == Kind::CutUnsized;
+        EXPECT_TRUE(!moved || *moved == (isCut ? bytes.substr(0, bytes.size() / 2) : bytes));
         EXPECT_FALSE(files::exists(file));
         files::remove(folder + "kept");
     }
