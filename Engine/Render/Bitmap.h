@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -10,8 +11,6 @@ namespace tumbix {
 
 /// The bytes of a bitmap's pixel.
 constexpr int Channels = 4;
-
-class Quota;
 
 /// Rows from the top; red, green, blue and alpha, premultiplied.
 struct Bitmap {
@@ -29,6 +28,9 @@ struct PictureHeader {
     int height = 0;
     /// The file says that a pixel is a design unit.
     bool singleDensity = false;
+    /// What its decoder will hold besides the picture: a progressive JPEG's coefficients, an interlaced PNG's whole
+    /// picture.
+    size_t workingBytes = 0;
 };
 
 /// What decoding a picture gives, and what it may cost on the way.
@@ -42,9 +44,9 @@ struct Decoding {
     size_t workingBytes = std::numeric_limits<size_t>::max();
     /// A PNG of more pixels is refused: each is inflated, however small the picture comes out.
     int64_t mostInflatedPixels = std::numeric_limits<int64_t>::max();
-    /// Bytes that the decodings under way share: the decoder takes what it holds besides the result from them, and
-    /// waits until there is room; none, when each may hold its `workingBytes`.
-    Quota* sharedWorkingBytes = nullptr;
+    /// Asked as the decoder goes through the file, row by row: once it answers true, the decoding stops and gives
+    /// nothing.
+    std::function<bool()> stops;
 };
 
 /// All three take absolute paths, work on any thread, and know PNG and JPEG (saving: PNG). A header is read by the

@@ -28,6 +28,8 @@ struct JpegErrors {
     /// The scans counted so far, and the coefficients that they pass over, each as often as it is passed over.
     int countedScans = 0;
     int64_t passedCoefficients = 0;
+    /// Of the decoding under way, if any.
+    const Decoding* decoding = nullptr;
 };
 
 [[noreturn]] void leaveJpeg(j_common_ptr decoder)
@@ -44,12 +46,12 @@ int64_t blocksOf(const jpeg_component_info& component)
 }
 
 /// Each scan is a pass over the whole picture, however few bytes it takes. Called as each scan starts, and then
-/// for each of its rows.
-void limitScans(j_common_ptr common)
+/// for each of its rows and of the rows given out; a decoding that is to stop stops there.
+void watchProgress(j_common_ptr common)
 {
     const auto& decoder = *reinterpret_cast<j_decompress_ptr>(common);
     JpegErrors& errors = *reinterpret_cast<JpegErrors*>(common->err);
-    if (decoder.input_scan_number > MostScans)
+    if (decoder.input_scan_number > MostScans || (errors.decoding && isStopped(*errors.decoding)))
         leaveJpeg(common);
     if (decoder.input_scan_number == errors.countedScans)
         return;
@@ -73,7 +75,7 @@ public:
         decoder.err = jpeg_std_error(&errors.manager);
         errors.manager.error_exit = leaveJpeg;
         errors.manager.output_message = ignoreJpegMessage;
-        errors.progress.progress_monitor = limitScans;
+        errors.progress.progress_monitor = watchProgress;
         if (setjmp(errors.escape) != 0)
             return;
         jpeg_create_decompress(&decoder);
@@ -90,36 +92,6 @@ public:
     bool isMade = false;
 };
 
-/// The size of the frame that the decoder will decode, after whatever markers come before it.
-bool readFrame(Jpeg& jpeg, uint32_t& width, uint32_t& height)
-{
-    if (!jpeg.isMade || setjmp(jpeg.errors.escape) != 0)
-        return false;
-    if (jpeg_read_header(&jpeg.decoder, TRUE) != JPEG_HEADER_OK)
-        return false;
-    width = jpeg.decoder.image_width;
-    height = jpeg.decoder.image_height;
-    return true;
-}
-
-std::optional<PictureHeader> readHeader(Jpeg& jpeg)
-{
-    uint32_t width = 0;
-    uint32_t height = 0;
-    return readFrame(jpeg, width, height) ? checkedHeader(width, height, false) : std::nullopt;
-}
-
-/// Ink that covers, as such files store it, inverted: the more of each, the brighter. The black ink darkens the
-/// other three as an alpha would.
-void cmykToRgb(uint8_t* pixels, size_t count)
-{
-    for (uint8_t* const end = pixels + count * Channels; pixels != end; pixels += Channels) {
-        for (int channel = 0; channel < 3; ++channel)
-            pixels[channel] = premultiplied(pixels[channel], pixels[3]);
-        pixels[3] = 255;
-    }
-}
-
 /// What the decoder keeps while it reads a picture of several scans, before it gives a row: the coefficients of every
 /// block, each component's made up to whole units of its sampling.
 size_t coefficientBytes(const jpeg_decompress_struct& decoder)
@@ -134,8 +106,42 @@ size_t coefficientBytes(const jpeg_decompress_struct& decoder)
     return bytes;
 }
 
-/// The rows, scaled down by `1 << halvings`, into `halving`, with the decoder's coefficients kept in `room`.
-bool readRows(Jpeg& jpeg, int halvings, const Decoding& decoding, std::optional<Quota::Share>& room, Halving& halving)
+/// The size of the frame that the decoder will decode, after whatever markers come before it, and what the decoder
+/// will hold besides the picture.
+bool readFrame(Jpeg& jpeg, uint32_t& width, uint32_t& height, size_t& workingBytes)
+{
+    if (!jpeg.isMade || setjmp(jpeg.errors.escape) != 0)
+        return false;
+    if (jpeg_read_header(&jpeg.decoder, TRUE) != JPEG_HEADER_OK)
+        return false;
+    width = jpeg.decoder.image_width;
+    height = jpeg.decoder.image_height;
+    workingBytes = jpeg_has_multiple_scans(&jpeg.decoder) ? coefficientBytes(jpeg.decoder) : 0;
+    return true;
+}
+
+std::optional<PictureHeader> readHeader(Jpeg& jpeg)
+{
+    uint32_t width = 0;
+    uint32_t height = 0;
+    size_t workingBytes = 0;
+    return readFrame(jpeg, width, height, workingBytes) ? checkedHeader(width, height, false, workingBytes)
+                                                        : std::nullopt;
+}
+
+/// Ink that covers, as such files store it, inverted: the more of each, the brighter. The black ink darkens the
+/// other three as an alpha would.
+void cmykToRgb(uint8_t* pixels, size_t count)
+{
+    for (uint8_t* const end = pixels + count * Channels; pixels != end; pixels += Channels) {
+        for (int channel = 0; channel < 3; ++channel)
+            pixels[channel] = premultiplied(pixels[channel], pixels[3]);
+        pixels[3] = 255;
+    }
+}
+
+/// The rows, scaled down by `1 << halvings`, into `halving`.
+bool readRows(Jpeg& jpeg, int halvings, const Decoding& decoding, Halving& halving)
 {
     jpeg_decompress_struct& decoder = jpeg.decoder;
     if (setjmp(jpeg.errors.escape) != 0)
@@ -144,7 +150,7 @@ bool readRows(Jpeg& jpeg, int halvings, const Decoding& decoding, std::optional<
     decoder.scale_denom = 1U << halvings;
     const bool isCmyk = decoder.jpeg_color_space == JCS_CMYK || decoder.jpeg_color_space == JCS_YCCK;
     decoder.out_color_space = isCmyk ? JCS_CMYK : JCS_EXT_RGBA;
-    if (jpeg_has_multiple_scans(&decoder) && !takeWorkingBytes(decoding, coefficientBytes(decoder), room))
+    if (jpeg_has_multiple_scans(&decoder) && coefficientBytes(decoder) > decoding.workingBytes)
         return false;
     // Past this, the decoder would want to spill to a file, which it cannot, and fails.
     decoder.mem->max_memory_to_use = static_cast<long>(std::min<size_t>(decoding.workingBytes, LONG_MAX));
@@ -176,16 +182,15 @@ std::optional<PictureHeader> readJpegHeader(std::FILE* file)
 
 std::optional<Bitmap> decodeJpeg(std::FILE* file, const Decoding& decoding)
 {
-    // Given back once the decoder has let go of what it holds.
-    std::optional<Quota::Share> room;
     Jpeg jpeg(file);
+    jpeg.errors.decoding = &decoding;
     const std::optional<PictureHeader> header = readHeader(jpeg);
     if (!header)
         return std::nullopt;
     // What the decoder does not scale is halved as its rows come.
     const int scaled = std::clamp(decoding.halvings, 0, MostScaledHalvings);
     Halving halving(halvedSide(header->width, scaled), halvedSide(header->height, scaled), decoding.halvings - scaled);
-    if (!readRows(jpeg, scaled, decoding, room, halving))
+    if (!readRows(jpeg, scaled, decoding, halving))
         return std::nullopt;
     return halving.finish();
 }

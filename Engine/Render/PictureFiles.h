@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Render/Bitmap.h"
-#include "Render/Quota.h"
 
 #include <cstdio>
 
@@ -13,23 +12,19 @@ namespace tumbix {
 // steps hold only plain values, and reach what the caller owns by reference, so that no destructor is skipped.
 
 /// The header of a picture that may be decoded: no side is 0 or over 8,192 pixels.
-inline std::optional<PictureHeader> checkedHeader(uint32_t width, uint32_t height, bool singleDensity)
+inline std::optional<PictureHeader> checkedHeader(uint32_t width, uint32_t height, bool singleDensity,
+                                                  size_t workingBytes)
 {
     constexpr uint32_t LargestSide = 8192;
     if (width == 0 || height == 0 || width > LargestSide || height > LargestSide)
         return std::nullopt;
-    return PictureHeader{static_cast<int>(width), static_cast<int>(height), singleDensity};
+    return PictureHeader{static_cast<int>(width), static_cast<int>(height), singleDensity, workingBytes};
 }
 
-/// Room for `bytes` that the decoder will hold besides the picture, kept in `room` for as long as it holds them:
-/// false when the decoding may not hold so much, or when they share less.
-inline bool takeWorkingBytes(const Decoding& decoding, size_t bytes, std::optional<Quota::Share>& room)
+/// Whether the decoding is to stop here.
+inline bool isStopped(const Decoding& decoding)
 {
-    if (bytes > decoding.workingBytes)
-        return false;
-    if (decoding.sharedWorkingBytes)
-        room = decoding.sharedWorkingBytes->take(bytes);
-    return !decoding.sharedWorkingBytes || room;
+    return decoding.stops && decoding.stops();
 }
 
 std::optional<PictureHeader> readPngHeader(std::FILE* file, const Decoding& decoding);

@@ -44,6 +44,16 @@ bool readInfo(PngStructs& png, uint32_t& width, uint32_t& height, bool& singleDe
     return true;
 }
 
+/// What an interlaced picture's passes fill before a row is given: the whole picture, as `readRows` holds it, a byte a
+/// pixel for a palette's indices and four for anything else.
+size_t interlacedBytes(png_structp decoder, png_infop info)
+{
+    if (png_get_interlace_type(decoder, info) == PNG_INTERLACE_NONE)
+        return 0;
+    const size_t channels = png_get_color_type(decoder, info) == PNG_COLOR_TYPE_PALETTE ? 1 : Channels;
+    return size_t{png_get_image_width(decoder, info)} * png_get_image_height(decoder, info) * channels;
+}
+
 std::optional<PictureHeader> readHeader(PngStructs& png, const Decoding& decoding)
 {
     uint32_t width = 0;
@@ -51,7 +61,7 @@ std::optional<PictureHeader> readHeader(PngStructs& png, const Decoding& decodin
     bool singleDensity = false;
     if (!readInfo(png, width, height, singleDensity) || int64_t{width} * height > decoding.mostInflatedPixels)
         return std::nullopt;
-    return checkedHeader(width, height, singleDensity);
+    return checkedHeader(width, height, singleDensity, interlacedBytes(png.codec, png.info));
 }
 
 /// How the decoder's rows become premultiplied red, green, blue and alpha.
@@ -127,9 +137,9 @@ Colours setColours(png_structp decoder, png_infop info)
 }
 
 /// The rows, into `halving`, through `indices` when they are a palette's. An interlaced picture's passes fill
-/// `whole` first, which is refused when the decoding finds no room for it, and otherwise kept in `room`.
+/// `whole` first, which is refused when the decoding may not hold so much.
 bool readRows(PngStructs& png, Halving& halving, std::vector<uint8_t>& indices, std::vector<uint8_t>& whole,
-              const Decoding& decoding, std::optional<Quota::Share>& room)
+              const Decoding& decoding)
 {
     if (setjmp(png_jmpbuf(png.codec)) != 0)
         return false;
@@ -144,6 +154,8 @@ bool readRows(PngStructs& png, Halving& halving, std::vector<uint8_t>& indices, 
     if (passes == 1) {
         indices.resize(colours.isIndexed ? stride : 0);
         for (png_uint_32 row = 0; row < height; ++row) {
+            if (isStopped(decoding))
+                return false;
             uint8_t* pixels = halving.row();
             uint8_t* to = colours.isIndexed ? indices.data() : pixels;
             png_read_row(png.codec, to, nullptr);
@@ -152,12 +164,15 @@ bool readRows(PngStructs& png, Halving& halving, std::vector<uint8_t>& indices, 
         }
         return true;
     }
-    if (!takeWorkingBytes(decoding, stride * height, room))
+    if (stride * height > decoding.workingBytes)
         return false;
     whole.resize(stride * height);
     for (int pass = 0; pass < passes; ++pass) {
-        for (png_uint_32 row = 0; row < height; ++row)
+        for (png_uint_32 row = 0; row < height; ++row) {
+            if (isStopped(decoding))
+                return false;
             png_read_row(png.codec, &whole[row * stride], nullptr);
+        }
     }
     for (png_uint_32 row = 0; row < height; ++row) {
         colours.apply(&whole[row * stride], halving.row(), width);
@@ -176,8 +191,6 @@ std::optional<PictureHeader> readPngHeader(std::FILE* file, const Decoding& deco
 
 std::optional<Bitmap> decodePng(std::FILE* file, const Decoding& decoding)
 {
-    // Given back once the decoder has let go of what it holds.
-    std::optional<Quota::Share> room;
     PngStructs png(file, PngStructs::Way::Read);
     const std::optional<PictureHeader> header = readHeader(png, decoding);
     if (!header)
@@ -185,7 +198,7 @@ std::optional<Bitmap> decodePng(std::FILE* file, const Decoding& decoding)
     Halving halving(header->width, header->height, decoding.halvings);
     std::vector<uint8_t> indices;
     std::vector<uint8_t> whole;
-    if (!readRows(png, halving, indices, whole, decoding, room))
+    if (!readRows(png, halving, indices, whole, decoding))
         return std::nullopt;
     return halving.finish();
 }

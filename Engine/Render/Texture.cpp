@@ -2,7 +2,7 @@
 
 #include "Core/Events.h"
 #include "Core/MainThread.h"
-#include "Render/Quota.h"
+#include "Render/DecodingLine.h"
 #include "Render/Shader.h"
 #include "Render/TextureData.h"
 #include "Services/Files.h"
@@ -17,23 +17,11 @@ namespace tumbix {
 
 namespace {
 
-/// Each takes its own thread, and this one too, up to this many at a time.
-constexpr size_t DecodingThreads = 4;
-
 /// A picture from outside the app's own art is halved, as it is decoded, as often as it takes to have no more pixels
 /// than this (docs/server.md). A manual's page, of about 2,000 x 1,125, is not.
 constexpr int64_t LargestOutsidePixels = 4'000'000;
-/// What the decoders of pictures from outside may hold together besides the pictures: a progressive photo of
-/// 24,000,000 pixels in 4:2:0 keeps 72 MB of coefficients, one of 12,000,000 half that.
-constexpr size_t OutsideWorkingBytes = size_t{128} << 20;
 /// A PNG is read whole, however much it is halved, which takes time: one from outside of more pixels is refused.
 constexpr int64_t MostOutsidePngPixels = 4 * LargestOutsidePixels;
-
-// Never destroyed before the decodings that outlive their pictures.
-/// Background decodings of pictures from outside take turns, in the order in which they were started.
-Quota outsideTurns(DecodingThreads);
-/// Shared by every decoding of a picture from outside, wherever it runs.
-Quota outsideWorkingBytes(OutsideWorkingBytes);
 
 using Pending = std::future<std::optional<Bitmap>>;
 
@@ -47,11 +35,30 @@ bool isStarted(const Pending& decoding)
     return decoding.valid();
 }
 
-std::optional<Bitmap> decode(const std::string& file, Decoding decoding, int level)
-{
-    decoding.halvings += level;
-    return loadBitmap(file, decoding);
-}
+/// What a decoding needs to know of its picture, copied so that it may outlive the picture.
+struct Source {
+    std::string file;
+    Decoding decoding;
+    size_t workingBytes = 0;
+    bool isFromOutside = false;
+    std::shared_ptr<std::atomic<Need>> need;
+
+    explicit Source(const TextureData& data)
+        : file(data.file), decoding(data.decoding), workingBytes(data.workingBytes), isFromOutside(data.isFromOutside),
+          need(data.need)
+    {
+    }
+
+    /// The file decoded at that level: one from outside in its turn.
+    std::optional<Bitmap> decode(int level) const
+    {
+        Decoding atLevel = decoding;
+        atLevel.halvings += level;
+        if (isFromOutside)
+            return decodeInTurn(file, atLevel, workingBytes, *need);
+        return *need != Need::None ? loadBitmap(file, atLevel) : std::nullopt;
+    }
+};
 
 std::optional<Bitmap> halvedTo(std::optional<Bitmap> bitmap, int halvings)
 {
@@ -80,20 +87,15 @@ bool TextureData::startDecoding(std::optional<int> level)
     } else if (uploads[at] || decoded[at].valid()) {
         return false;
     }
-    const auto wanted = [isWanted = isWanted] { return isWanted->load(); };
     if (level && decodedAhead.valid()) {
-        decoded[at] = std::async(std::launch::async, [ahead = std::move(decodedAhead), at, wanted]() mutable {
+        decoded[at] = std::async(std::launch::async, [ahead = std::move(decodedAhead), at, need = need]() mutable {
             std::optional<Bitmap> bitmap = ahead.get();
-            return wanted() ? halvedTo(std::move(bitmap), at) : std::nullopt;
+            return *need != Need::None ? halvedTo(std::move(bitmap), at) : std::nullopt;
         });
         return true;
     }
-    (level ? decoded[at] : decodedAhead) = std::async(
-        std::launch::async,
-        [file = file, decoding = decoding, at, isFromOutside = isFromOutside, wanted]() -> std::optional<Bitmap> {
-            const std::optional<Quota::Share> turn = isFromOutside ? outsideTurns.take(1) : std::nullopt;
-            return wanted() ? decode(file, decoding, at) : std::nullopt;
-        });
+    (level ? decoded[at] : decodedAhead) =
+        std::async(std::launch::async, [source = Source(*this), at] { return source.decode(at); });
     return true;
 }
 
@@ -101,7 +103,7 @@ Bitmap TextureData::takeBitmap(int level)
 {
     std::optional<Bitmap> bitmap = decoded[level].valid() ? decoded[level].get()
                                    : decodedAhead.valid() ? halvedTo(decodedAhead.get(), level)
-                                                          : decode(file, decoding, level);
+                                                          : Source(*this).decode(level);
     if (!bitmap) {
         files::reportBadAsset(name);
         if (isFromOutside)
@@ -138,7 +140,7 @@ void takeBitmaps(std::span<const FirstDrawing> pictures, const std::function<voi
             return false;
         const FirstDrawing& picture = pictures[order[at]];
         if (isDecodedHere[order[at]])
-            decoded[order[at]] = decode(picture.data->file, picture.data->decoding, picture.level);
+            decoded[order[at]] = Source(*picture.data).decode(picture.level);
         isReady[order[at]].store(true, std::memory_order_release);
         return true;
     };
@@ -174,7 +176,9 @@ Texture::~Texture()
     // Textures go on the main thread only.
     std::vector<Pending>& abandoned = abandonedDecodings();
     std::erase_if(abandoned, isDone);
-    *data_->isWanted = false;
+    *data_->need = Need::None;
+    if (data_->isFromOutside)
+        reconsiderDecodings();
     const auto abandon = [&](Pending& decoding) {
         if (decoding.valid() && !isDone(decoding))
             abandoned.push_back(std::move(decoding));
@@ -207,8 +211,7 @@ Ref<Texture> TextureCache::get(const std::string& path)
             return nullptr;
         refused_.erase(refusal);
     }
-    const Decoding limits =
-        isBuiltIn ? Decoding{} : Decoding{0, OutsideWorkingBytes, MostOutsidePngPixels, &outsideWorkingBytes};
+    const Decoding limits = isBuiltIn ? Decoding{} : Decoding{0, OutsideWorkingBytes, MostOutsidePngPixels};
     const auto header = readPictureHeader(file, limits);
     if (!header) {
         files::reportBadAsset(path);
@@ -221,6 +224,7 @@ Ref<Texture> TextureCache::get(const std::string& path)
         data->decoding.halvings = halvingsToFit(header->width, header->height, LargestOutsidePixels);
         data->pixelsPerUnit /= static_cast<float>(1 << data->decoding.halvings);
         data->isFromOutside = true;
+        data->workingBytes = header->workingBytes;
         data->stamp = stamp;
         data->mayComeLate = true;
     }
@@ -231,12 +235,17 @@ void TextureCache::load(const std::string& path, std::function<void(Ref<Texture>
 {
     // The header is read here, which reports a file that is no picture, and the pixels as a first drawing would.
     const Ref<Texture> measured = get(path);
+    std::optional<Source> source;
+    if (measured) {
+        source.emplace(measured->data());
+        // It is waited for.
+        source->need = std::make_shared<std::atomic<Need>>(Need::Now);
+    }
     const auto bitmap = std::make_shared<std::optional<Bitmap>>();
     runInBackground(
-        [bitmap, file = measured ? measured->data().file : std::string(),
-         decoding = measured ? measured->data().decoding : Decoding{}] {
-            if (!file.empty())
-                *bitmap = loadBitmap(file, decoding);
+        [bitmap, source = std::move(source)] {
+            if (source)
+                *bitmap = source->decode(0);
         },
         [bitmap, path, measured, done = std::move(done)] {
             // A file written anew meanwhile has a texture of its own, which its first drawing decodes: the pixels

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Geometry.h"
+#include "Core/Quota.h"
 #include "Render/Bitmap.h"
 #include "Services/Files.h"
 
@@ -35,6 +36,9 @@ struct TextureData {
     Decoding decoding;
     /// Not the app's own art: it is held to the limits of docs/server.md, and may come late.
     bool isFromOutside = false;
+    /// What its decoder holds besides the picture, as the file's header tells, when it is from outside: what a
+    /// decoding of it waits for in its turn.
+    size_t workingBytes = 0;
     /// The file of a picture from outside as it was when its header was read. Written anew, it is read anew.
     std::optional<files::Stamp> stamp;
     /// For each detail level, decoded or being decoded in the background ahead of the first drawing at that level,
@@ -43,8 +47,9 @@ struct TextureData {
     /// Decoded, or being decoded, at detail level 0 ahead of the first drawing, at whichever level that comes; the
     /// first drawing at a level that has no decoding of its own takes it.
     std::future<std::optional<Bitmap>> decodedAhead;
-    /// Cleared once the picture has gone: a decoding of it that has not yet had its turn ends without decoding.
-    std::shared_ptr<std::atomic<bool>> isWanted = std::make_shared<std::atomic<bool>>(true);
+    /// Shared with its decodings: now while a frame shows it (`PicturesInView`), later until then or once it is no
+    /// longer shown, and none once the picture has gone, when they end without decoding.
+    std::shared_ptr<std::atomic<Need>> need = std::make_shared<std::atomic<Need>>(Need::Later);
     /// A window may draw its frames without the picture until it is decoded (`TextureCache::showWhenDecoded`).
     bool mayComeLate = false;
     std::array<std::unique_ptr<Upload>, DetailLevels> uploads;

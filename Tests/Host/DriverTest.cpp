@@ -5,6 +5,7 @@
 #include "Render/TextureData.h"
 #include "Services/Files.h"
 #include "Support/AppTest.h"
+#include "Support/Pictures.h"
 #include "Widgets/Button.h"
 #include "Widgets/EditBox.h"
 #include "Widgets/ListView.h"
@@ -329,6 +330,34 @@ TEST_F(DrivingAsAWindow, DrawsAPictureFromOutsideOnceItIsDecoded)
          stage().needsDraw() && std::chrono::steady_clock::now() < end;)
         drive("draw");
     EXPECT_THAT(colorsAt({{200, 100}}), testing::ElementsAre(LatePicture::Blue));
+}
+
+TEST_F(DrivingAsAWindow, DrawsAPictureDecodedAheadAtItsLevelInAFrameThatNeedsAnotherLevelOfItToo)
+{
+    const std::string path = files::writableFolder() + "downloaded.png";
+    const auto write = [&](uint8_t red, uint8_t blue) {
+        pictures::write(pictures::palettePng(64, pictures::Bytes(size_t{64} * 64, 0), {red, 0, blue}), path);
+    };
+    write(255, 0);
+    const Ref<Texture> texture = TextureCache::getInstance()->get(path);
+    ASSERT_TRUE(texture);
+    texture->data().startDecoding();
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         texture->data().isLate(0) && std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(texture->data().isLate(0));
+
+    // Drawn whole, and at a quarter of its size from a copy halved twice. A frame that decoded the file itself would
+    // find it changed.
+    scene->addChild(make<Sprite>(path))->setPosition({200, 100});
+    scene->addChild(make<Sprite>(path))->setPosition({500, 100});
+    scene->children().back()->setScale(0.25F);
+    write(0, 255);
+    EXPECT_THAT(colorsAt({{200, 100}, {500, 100}}), testing::ElementsAre(0xFF0000, 0xFF0000));
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         stage().needsDraw() && std::chrono::steady_clock::now() < end;)
+        drive("draw");
+    EXPECT_FALSE(stage().needsDraw());
 }
 
 TEST_F(Driving, AShaderColoursAPicture)

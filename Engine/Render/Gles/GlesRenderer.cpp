@@ -1,3 +1,4 @@
+#include "Render/DecodingLine.h"
 #include "Render/DrawBatches.h"
 #include "Render/Gles/Program.h"
 #include "Render/Renderer.h"
@@ -74,6 +75,7 @@ public:
         if (frame.vertices.empty())
             return;
 
+        inView_.show(frame);
         uploadFirstDrawings(frame);
         pointAt(frame.vertices.front());
         const Transform toPixels = Transform::placing(
@@ -226,10 +228,13 @@ private:
     }
 
     /// The pictures that the frame shows for the first time, or at a detail level for the first time, are decoded
-    /// together, before anything is drawn; those that are late start decoding in the background.
+    /// together, before anything is drawn; those that are late start decoding in the background once the others have
+    /// been taken, so that a late level's decoding does not take the copy decoded ahead that a level ready in the same
+    /// frame is drawn from.
     void uploadFirstDrawings(const DrawBatches& frame)
     {
         std::vector<FirstDrawing> pictures;
+        std::vector<FirstDrawing> late;
         for (const Batch& batch : frame.batches) {
             TextureData* data = batch.state.texture ? &batch.state.texture->data() : nullptr;
             const int level = batch.state.detailLevel;
@@ -238,14 +243,15 @@ private:
             };
             if (!data || isUploaded(*data, level))
                 continue;
-            if (levelDrawn(batch.state) != level)
-                data->startDecoding(level);
-            else if (std::ranges::none_of(pictures, isSame))
-                pictures.push_back({data, level});
+            std::vector<FirstDrawing>& list = levelDrawn(batch.state) != level ? late : pictures;
+            if (std::ranges::none_of(list, isSame))
+                list.push_back({data, level});
         }
         takeBitmaps(pictures, [&](size_t index, const Bitmap& bitmap) {
             upload(*pictures[index].data, pictures[index].level, bitmap);
         });
+        for (const FirstDrawing& picture : late)
+            picture.data->startDecoding(picture.level);
     }
 
     GlTexture& uploaded(TextureData& data, int level)
@@ -290,6 +296,7 @@ private:
     Program textProgram_{"texel().a * tint"};
     std::map<const Shader*, std::unique_ptr<Program>> shaderPrograms_;
     std::shared_ptr<void> life_ = std::make_shared<bool>();
+    PicturesInView inView_;
     LatePictures late_;
 };
 

@@ -1,5 +1,4 @@
 #include "Render/Bitmap.h"
-#include "Render/Quota.h"
 #include "Services/Files.h"
 #include "Support/Pictures.h"
 
@@ -50,6 +49,36 @@ Bytes withBadChecksum(Bytes png)
     constexpr ptrdiff_t EndChunkSize = 12;
     png.end()[-EndChunkSize - 1] ^= 0xFF;
     return png;
+}
+
+/// An interlaced PNG of one pixel repeated, of this colour type, with these chunks between its header and its pixels:
+/// its rows come pass by pass, each pass a smaller picture.
+Bytes interlacedPng(uint32_t width, uint32_t height, uint8_t kind, const Bytes& chunks, const Bytes& pixel)
+{
+    struct Pass {
+        uint32_t x, y, across, down;
+    };
+    constexpr std::array<Pass, 7> Passes{
+        {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}};
+    std::vector<Bytes> rows;
+    for (const Pass& pass : Passes) {
+        const uint32_t columns = width > pass.x ? (width - pass.x + pass.across - 1) / pass.across : 0;
+        for (uint32_t y = pass.y; columns > 0 && y < height; y += pass.down) {
+            Bytes& row = rows.emplace_back();
+            for (uint32_t column = 0; column < columns; ++column)
+                row.insert(row.end(), pixel.begin(), pixel.end());
+        }
+    }
+    Bytes file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    Bytes header;
+    appendBigEndian(header, width);
+    appendBigEndian(header, height);
+    header.insert(header.end(), {8, kind, 0, 0, 1}); // interlaced
+    appendChunk(file, "IHDR", header);
+    file.insert(file.end(), chunks.begin(), chunks.end());
+    appendChunk(file, "IDAT", deflated(static_cast<uint32_t>(rows.size()), [&](uint32_t at) { return rows[at]; }));
+    appendChunk(file, "IEND", {});
+    return file;
 }
 
 /// Its real frame follows a TEM marker, which has no length. A walk that reads a length after every marker takes the
@@ -288,20 +317,66 @@ TEST(Bitmap, ASaveThatFailsAtAnyStepIsNoSuccessAndLeavesTheEarlierPictureAndNoth
     files::remove(folder);
 }
 
-TEST(Bitmap, ADecoderWaitsForRoomInWhatTheDecodingsShareAndIsRefusedWhatCouldNeverFit)
+TEST(Bitmap, AHeaderTellsWhatItsDecoderWillHoldBesidesThePictureWhichADecodingMayBeRefused)
 {
-    // Its decoder keeps 64 x 64 blocks of coefficients, 512 KiB.
-    const std::string path = written(progressiveJpeg(512, 512, 1));
-    Quota tooLittle(256 << 10);
-    EXPECT_FALSE(loadBitmap(path, {.sharedWorkingBytes = &tooLittle}));
+    struct Case {
+        const char* name;
+        Bytes file;
+        size_t workingBytes = 0;
+        /// The first pixel, once decoded.
+        Bytes first;
+    };
+    constexpr uint8_t Rgb = 2;
+    constexpr uint8_t Palette = 3;
+    Bytes palette;
+    appendChunk(palette, "PLTE", {10, 20, 30});
+    const std::vector<Case> cases{
+        {"a JPEG of one scan", jpeg(16, 12), 0, {128, 128, 128, 255}},
+        // 64 x 64 blocks of coefficients.
+        {"a progressive JPEG", progressiveJpeg(512, 512, 1), 512 << 10, {128, 128, 128, 255}},
+        {"a PNG", palettePng(3, {0, 0, 0}, {10, 20, 30}), 0, {10, 20, 30, 255}},
+        {"an interlaced PNG", interlacedPng(13, 7, Rgb, {}, {1, 2, 3}), size_t{13} * 7 * Channels, {1, 2, 3, 255}},
+        {"an interlaced PNG of palette indices, a byte each",
+         interlacedPng(13, 7, Palette, palette, {0}),
+         size_t{13} * 7,
+         {10, 20, 30, 255}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::string path = written(test.file);
+        const PictureHeader header = readPictureHeader(path).value_or(PictureHeader{});
+        EXPECT_GT(header.width, 0);
+        EXPECT_EQ(header.workingBytes, test.workingBytes);
+        const Bitmap bitmap = loadBitmap(path).value_or(Bitmap{});
+        ASSERT_GE(bitmap.pixels.size(), size_t{Channels});
+        EXPECT_EQ(Bytes(bitmap.pixels.begin(), bitmap.pixels.begin() + Channels), test.first);
+        if (test.workingBytes > 0) {
+            EXPECT_FALSE(loadBitmap(path, {.workingBytes = test.workingBytes - 1}));
+        }
+    }
 
-    Quota shared(1 << 20);
-    std::optional<Quota::Share> taken = shared.take(768 << 10);
-    auto decoding = std::async(std::launch::async, [&] { return loadBitmap(path, {.sharedWorkingBytes = &shared}); });
-    EXPECT_EQ(decoding.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
-    taken.reset();
-    const Bitmap bitmap = decoding.get().value_or(Bitmap{});
-    EXPECT_EQ(std::pair(bitmap.width, bitmap.height), std::pair(512, 512));
+    // Photos as docs/server.md counts them: of 6,000 x 4,000 pixels in 4:2:0, and of 3,648 x 2,736 in 4:4:4.
+    const auto workingBytes = [](const Bytes& file) {
+        return readPictureHeader(written(file)).value_or(PictureHeader{}).workingBytes;
+    };
+    EXPECT_EQ(workingBytes(progressivePhoto(6000, 4000, 2, 2)), 72'000'000U);
+    EXPECT_EQ(workingBytes(progressivePhoto(3648, 2736, 1, 1)), 59'885'568U);
+}
+
+TEST(Bitmap, ADecodingThatIsToStopStopsAsItGoesThroughTheFile)
+{
+    for (const Bytes& file : {progressiveJpeg(64, 48, 3), jpeg(64, 48), palettePng(3, {0, 0, 0}, {1, 2, 3}),
+                              interlacedPng(13, 7, 2, {}, {1, 2, 3})}) {
+        const std::string path = written(file);
+        int asked = 0;
+        EXPECT_TRUE(loadBitmap(path, {.stops = [&] { return ++asked > 1'000'000; }}));
+        EXPECT_GT(asked, 0);
+        // Its first rows are read.
+        const int stopAt = asked / 2;
+        asked = 0;
+        EXPECT_FALSE(loadBitmap(path, {.stops = [&] { return ++asked > stopAt; }}));
+        EXPECT_EQ(asked, stopAt + 1);
+    }
 }
 
 TEST(Bitmap, ABrokenPictureDecodedOnAHelperThreadLeavesNothingBehind)

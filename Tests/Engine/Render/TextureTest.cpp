@@ -1,6 +1,8 @@
 #include "Render/Texture.h"
 #include "Core/Events.h"
 #include "Core/MainThread.h"
+#include "Render/DecodingLine.h"
+#include "Render/DrawBatches.h"
 #include "Render/TextureData.h"
 #include "Support/Pictures.h"
 #include "Support/StageTest.h"
@@ -11,6 +13,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 namespace tumbix {
@@ -259,6 +262,113 @@ TEST_F(Textures, ADecodingWhosePictureHasGoneEndsWithoutDecodingWhenItsTurnComes
         std::this_thread::sleep_for(1ms);
     }
     EXPECT_EQ(opened, 0);
+}
+
+/// A picture whose file becomes a named pipe once its header has been read: a decoding that opens it holds its turn
+/// until the test writes the file, and the test sees that it has opened it.
+class PipedPicture {
+public:
+    explicit PipedPicture(const std::string& name) : path_(files::writableFolder() + name + ".jpg")
+    {
+        pictures::write(file_, path_);
+        texture_ = TextureCache::getInstance()->get(path_);
+        std::filesystem::remove(path_);
+        EXPECT_EQ(mkfifo(path_.c_str(), S_IRUSR | S_IWUSR), 0);
+        texture_->data().startDecoding();
+    }
+    ~PipedPicture() { finish(); }
+    PipedPicture(const PipedPicture&) = delete;
+    PipedPicture& operator=(const PipedPicture&) = delete;
+
+    TextureData& data() const { return texture_->data(); }
+    /// Whether a decoding has opened the file; it is held open for it from then on.
+    bool isOpened()
+    {
+        if (end_ < 0)
+            end_ = open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+        return end_ >= 0;
+    }
+    void finish()
+    {
+        if (end_ < 0)
+            return;
+        EXPECT_EQ(write(end_, file_.data(), file_.size()), std::ssize(file_));
+        close(std::exchange(end_, -1));
+    }
+
+private:
+    std::string path_;
+    pictures::Bytes file_ = pictures::jpeg(16, 16);
+    Ref<Texture> texture_;
+    int end_ = -1;
+};
+
+/// Whether the test comes true before ten seconds have passed.
+bool comesTrue(const std::function<bool()>& test)
+{
+    for (const auto end = std::chrono::steady_clock::now() + 10s; !test();) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+/// Whether this process has the file open.
+bool isOpenHere(const std::string& path)
+{
+    const std::filesystem::path file = std::filesystem::weakly_canonical(path);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        if (std::filesystem::read_symlink(entry.path(), error) == file)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(Textures, APictureInViewIsDecodedBeforeThoseOutOfViewWhichGiveWayToItMidwayAndAreDecodedAfterIt)
+{
+    TextureCache& textures = *TextureCache::getInstance();
+    PicturesInView view;
+    const auto showFrame = [&](const Ref<Texture>& texture) {
+        DrawList frame({100, 100}, 1);
+        frame.addPicture(texture, {0, 0, 16, 16}, {}, {.color = White});
+        view.show(frame.batches());
+    };
+
+    // Three hold their turns from the moment that they open their pipes, and a frame shows a photo whose decoding
+    // takes a while.
+    std::vector<std::unique_ptr<PipedPicture>> holders;
+    for (int holder = 1; holder < static_cast<int>(DecodingThreads); ++holder) {
+        holders.push_back(std::make_unique<PipedPicture>("holder" + std::to_string(holder)));
+        ASSERT_TRUE(comesTrue([&] { return holders.back()->isOpened(); })) << holder;
+    }
+    const std::string photoPath = files::writableFolder() + "photo.jpg";
+    pictures::write(pictures::progressivePhoto(6000, 4000, 2, 2), photoPath);
+    const Ref<Texture> photo = textures.get(photoPath);
+    showFrame(photo);
+    photo->data().startDecoding();
+    ASSERT_TRUE(comesTrue([&] { return isOpenHere(photoPath); }));
+    // Out of view, ahead of its first drawing.
+    PipedPicture outOfView("out of view");
+
+    // The next frame shows another picture and no longer the photo.
+    const std::string inViewPath = files::writableFolder() + "in view.jpg";
+    pictures::write(pictures::jpeg(16, 16), inViewPath);
+    const Ref<Texture> inView = textures.get(inViewPath);
+    showFrame(inView);
+    inView->data().startDecoding();
+
+    // The photo gives way midway, and the picture in view has its turn before the one asked for first, and that one
+    // before the photo again.
+    EXPECT_TRUE(isDecodedSoon(inView->data(), 0));
+    EXPECT_TRUE(comesTrue([&] { return outOfView.isOpened(); }));
+    EXPECT_TRUE(photo->data().isLate(0));
+    EXPECT_FALSE(isOpenHere(photoPath));
+    outOfView.finish();
+    ASSERT_TRUE(isDecodedSoon(photo->data(), 0));
+    const Bitmap bitmap = photo->data().takeBitmap(0);
+    EXPECT_EQ(std::pair(bitmap.width, bitmap.height), std::pair(1500, 1000));
 }
 
 } // namespace

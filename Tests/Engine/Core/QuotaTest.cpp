@@ -1,0 +1,152 @@
+#include "Core/Quota.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace tumbix {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Whether the test comes true before ten seconds have passed.
+bool comesTrue(const std::function<bool()>& test)
+{
+    for (const auto end = std::chrono::steady_clock::now() + 10s; !test();) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+/// Takers that line up one after another, each once the one before is waiting, and note whom the quota serves.
+class Takers {
+public:
+    explicit Takers(Quota& quota) : quota_(quota) {}
+    ~Takers() { finish(); }
+    Takers(const Takers&) = delete;
+    Takers& operator=(const Takers&) = delete;
+
+    /// Waits for a share, and gives it back at once unless told to keep it until `finish`.
+    void add(const std::string& name, size_t amount, std::atomic<Need>& need, bool keeps = false)
+    {
+        const size_t before = quota_.waitingWhoNeedMoreThan(Need::None);
+        threads_.emplace_back([this, name, amount, &need, keeps] {
+            std::optional<Quota::Share> share = quota_.take(amount, need);
+            const std::lock_guard lock(mutex_);
+            served_.push_back(share ? name : name + " left");
+            if (keeps)
+                kept_.push_back(std::move(share));
+        });
+        EXPECT_TRUE(comesTrue([&] { return quota_.waitingWhoNeedMoreThan(Need::None) > before; })) << name;
+    }
+
+    std::vector<std::string> served()
+    {
+        const std::lock_guard lock(mutex_);
+        return served_;
+    }
+
+    /// Once every taker has been served or has left; then gives back what was kept.
+    std::vector<std::string> finish()
+    {
+        threads_.clear();
+        kept_.clear();
+        return served();
+    }
+
+private:
+    Quota& quota_;
+    std::mutex mutex_;
+    std::vector<std::string> served_;
+    std::vector<std::optional<Quota::Share>> kept_;
+    std::vector<std::jthread> threads_;
+};
+
+TEST(Quota, ServesThoseWhoNeedItNowFirstAndOtherwiseInTheOrderInWhichTheyAsked)
+{
+    Quota quota(10, 1);
+    std::atomic<Need> now = Need::Now;
+    std::atomic<Need> later = Need::Later;
+    std::optional<Quota::Share> held = quota.take(0);
+    ASSERT_TRUE(held);
+    Takers takers(quota);
+    takers.add("first later", 1, later);
+    takers.add("first now", 1, now);
+    takers.add("second later", 1, later);
+    takers.add("second now", 1, now);
+    EXPECT_EQ(quota.waitingWhoNeedMoreThan(Need::Later), 2U);
+    EXPECT_THAT(takers.served(), testing::IsEmpty());
+    held.reset();
+    EXPECT_THAT(takers.finish(), testing::ElementsAre("first now", "second now", "first later", "second later"));
+}
+
+TEST(Quota, PassesNoOneOverForALaterTakerWhoseShareWouldFit)
+{
+    Quota quota(10);
+    std::optional<Quota::Share> held = quota.take(8);
+    Takers takers(quota);
+    std::atomic<Need> now = Need::Now;
+    takers.add("large", 5, now, true);
+    takers.add("small", 1, now, true);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_THAT(takers.served(), testing::IsEmpty());
+
+    // Once the first is served, the one after it finds enough left as it is.
+    held.reset();
+    EXPECT_TRUE(comesTrue([&] { return takers.served().size() == 2; }));
+    EXPECT_THAT(takers.finish(), testing::UnorderedElementsAre("large", "small"));
+}
+
+TEST(Quota, ANeedThatChangesWhileItWaitsMovesItInTheLine)
+{
+    Quota quota(10);
+    std::optional<Quota::Share> held = quota.take(5);
+    std::atomic<Need> first = Need::Now;
+    std::atomic<Need> gone = Need::Now;
+    std::atomic<Need> large = Need::Later;
+    std::atomic<Need> small = Need::Later;
+    std::atomic<Need> last = Need::Later;
+    Takers takers(quota);
+    takers.add("first", 6, first);
+    takers.add("gone", 0, gone);
+    takers.add("large", 6, large);
+    takers.add("small", 1, small, true);
+    takers.add("last", 0, last);
+
+    // One whose need has gone leaves at once, with nothing, and one needed now no longer waits behind one that does
+    // not fit yet.
+    gone = Need::None;
+    quota.reconsider();
+    EXPECT_TRUE(comesTrue([&] { return takers.served().size() == 1; }));
+    first = Need::Later;
+    small = Need::Now;
+    quota.reconsider();
+    EXPECT_TRUE(comesTrue([&] { return takers.served().size() == 2; }));
+    held.reset();
+    EXPECT_THAT(takers.finish(), testing::ElementsAre("gone left", "small", "first", "large", "last"));
+}
+
+TEST(Quota, HasRoomForSoManyTakersAndGivesNothingForMoreThanTheWhole)
+{
+    Quota quota(10, 2);
+    EXPECT_FALSE(quota.take(11));
+    std::optional<Quota::Share> first = quota.take(0);
+    std::optional<Quota::Share> second = quota.take(0);
+    Takers takers(quota);
+    std::atomic<Need> now = Need::Now;
+    takers.add("third", 0, now);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_THAT(takers.served(), testing::IsEmpty());
+    first.reset();
+    EXPECT_THAT(takers.finish(), testing::ElementsAre("third"));
+}
+
+} // namespace
+} // namespace tumbix
