@@ -1,4 +1,5 @@
 #include "Core/Quota.h"
+#include "Support/Waiting.h"
 
 #include <gmock/gmock.h>
 
@@ -13,17 +14,6 @@ namespace tumbix {
 namespace {
 
 using namespace std::chrono_literals;
-
-/// Whether the test comes true before ten seconds have passed.
-bool comesTrue(const std::function<bool()>& test)
-{
-    for (const auto end = std::chrono::steady_clock::now() + 10s; !test();) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 /// Takers that line up one after another, each once the one before is waiting, and note whom the quota serves.
 class Takers {

@@ -6,6 +6,7 @@
 #include "Render/TextureData.h"
 #include "Support/Pictures.h"
 #include "Support/StageTest.h"
+#include "Support/Waiting.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,12 +32,7 @@ Bitmap decodedAt(const std::string& path, int halvings)
 /// Whether the decoding for a first drawing at that level is in before ten seconds have passed.
 bool isDecodedSoon(const TextureData& data, int level)
 {
-    for (const auto end = std::chrono::steady_clock::now() + 10s; data.isLate(level);) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
+    return comesTrue([&] { return !data.isLate(level); });
 }
 
 TEST_F(Textures, APictureFromOutsideCostsNoMoreThanItsScreensCanUse)
@@ -228,10 +224,7 @@ TEST_F(Textures, ADecodingWhosePictureHasGoneEndsWithoutDecodingWhenItsTurnComes
     for (int turn = 0; turn < Turns; ++turn) {
         holders.push_back(piped());
         int end = -1;
-        for (const auto until = std::chrono::steady_clock::now() + 10s;
-             (end = openWriting(holders.back().first)) < 0 && std::chrono::steady_clock::now() < until;)
-            std::this_thread::sleep_for(1ms);
-        ASSERT_GE(end, 0);
+        ASSERT_TRUE(comesTrue([&] { return (end = openWriting(holders.back().first)) >= 0; }));
         holding.push_back(end);
     }
     std::vector<std::string> gone;
@@ -302,17 +295,6 @@ private:
     Ref<Texture> texture_;
     int end_ = -1;
 };
-
-/// Whether the test comes true before ten seconds have passed.
-bool comesTrue(const std::function<bool()>& test)
-{
-    for (const auto end = std::chrono::steady_clock::now() + 10s; !test();) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 /// Whether this process has the file open.
 bool isOpenHere(const std::string& path)
