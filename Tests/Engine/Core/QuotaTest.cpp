@@ -96,7 +96,9 @@ TEST(Quota, PassesNoOneOverForALaterTakerWhoseShareWouldFit)
 
 TEST(Quota, ANeedThatChangesWhileItWaitsMovesItInTheLine)
 {
-    Quota quota(10);
+    // Two places, one held and one kept by "small": from then on one taker is served at a time, and noted before it
+    // gives its place to the next.
+    Quota quota(10, 2);
     std::optional<Quota::Share> held = quota.take(5);
     std::atomic<Need> first = Need::Now;
     std::atomic<Need> gone = Need::Now;
