@@ -113,8 +113,8 @@ TEST_F(RunningProgram, ReadsThePanelsControlsAndWritesItsScreens)
 
 TEST_F(RunningProgram, EndsWithTheLinkUnlessTheRobotReportsItRunningOnceBack)
 {
-    // Offline programming off; on, with the program running on; on, with none.
-    const std::pair<const char*, bool> reports[] = {{"00", false}, {"01", true}, {"02", false}};
+    // Offline programming off; on, with the program running on; on, with none; off, with the program running.
+    const std::pair<const char*, bool> reports[] = {{"00", false}, {"01", true}, {"02", false}, {"04", true}};
     for (const auto& [offline, runsOn] : reports) {
         SCOPED_TRACE(offline);
         programmingData().MapContainVirBtnInsert(1, 0);
