@@ -163,6 +163,23 @@ TEST_F(RunningProgram, RunsOnAfterTheLinkWithItsControlsLetGo)
     EXPECT_EQ(answerTo("09 00 00"), "09000100");
 }
 
+TEST_F(RunningProgram, ShowsNoPanelForAProgramCutShortAfterOneSentWhole)
+{
+    // The first program is taken whole, and the link ends its run.
+    programmingData().MapContainVirBtnInsert(1, 0);
+    finishDownload();
+    play({"expect img_showBg", "link down", "wait 0.1", "link up"});
+    report("02");
+    // The next one is lost while sending, and the robot comes back running the first: a panel would be the next one's.
+    drive("tap btn_start");
+    programmingData().MapContainVirBtnInsert(1, 0);
+    receive("55 01 05 01 0C");
+    receive("55 01 02 00");
+    play({"link down", "wait 0.1", "link up"});
+    report("01");
+    play({"expect key:stopProgramming", "expect-no img_showBg"});
+}
+
 TEST_F(RunningProgram, IsOutOfReachUnderThePromptAndTheSearchAboutTheLink)
 {
     finishDownload();
