@@ -163,6 +163,19 @@ TEST_F(RunningProgram, RunsOnAfterTheLinkWithItsControlsLetGo)
     EXPECT_EQ(answerTo("09 00 00"), "09000100");
 }
 
+TEST_F(RunningProgram, StoppedWhileSendingShowsTheNoticesAndNoPanel)
+{
+    programmingData().MapContainVirBtnInsert(1, 0);
+    programmingData().insertProShowType(ProShowNoRecord);
+    receive("55 01 02 00");
+    tx();
+    play({"tap btn_start", "expect key:NoRecordShow", "expect key:startProgramming", "expect-no img_showBg"});
+    EXPECT_THAT(tx(), ElementsAre(StartsWith("550105000B")));
+    // What the robot asks for after the stop changes nothing.
+    finishDownload();
+    play({"tap tag:1003", "expect-no key:NoRecordShow", "expect key:startProgramming", "expect-no img_showBg"});
+}
+
 TEST_F(RunningProgram, ShowsNoPanelForAProgramCutShortAfterOneSentWhole)
 {
     // The first program is taken whole, and the link ends its run.

@@ -57,8 +57,9 @@ void ProgrammingScene::runProgram()
 
 void ProgrammingScene::stopProgram()
 {
-    // A stop while sending closes the overlay as the end of the download does, notices included.
-    removeDownloadCodeLayer();
+    // A stop while sending shows the notices, as the end of the sending would, but no panel: nothing runs.
+    if (closeSendingOverlay())
+        programmingData().showProNote(this, [] {});
     endRunning();
     isSentWhole_ = false;
     blueData().stopProgram();
@@ -66,7 +67,7 @@ void ProgrammingScene::stopProgram()
 
 void ProgrammingScene::endRunning()
 {
-    closeDownloadCodeLayer();
+    closeSendingOverlay();
     if (programmingShowLayer_) {
         std::exchange(programmingShowLayer_, nullptr)->removeFromParent();
         // With offline programming on, the program runs on and reads the controls once the robot is back.
@@ -98,7 +99,7 @@ void ProgrammingScene::setRunning(bool running)
     GlobalFunction::setBtnTitleScaleByWidth(runButton_, tr(running ? "stopProgramming" : "startProgramming"), 20);
 }
 
-bool ProgrammingScene::closeDownloadCodeLayer()
+bool ProgrammingScene::closeSendingOverlay()
 {
     if (!downloadCodeLayer_)
         return false;
@@ -106,9 +107,9 @@ bool ProgrammingScene::closeDownloadCodeLayer()
     return true;
 }
 
-void ProgrammingScene::removeDownloadCodeLayer()
+void ProgrammingScene::finishSending()
 {
-    if (!closeDownloadCodeLayer())
+    if (!closeSendingOverlay())
         return;
     isSentWhole_ = true;
     showProgrammingShowLayer();
