@@ -4,6 +4,7 @@
 #include "AppShell/CultrureService.h"
 #include "AppShell/GlobalFunction.h"
 #include "AppShell/PopMenu.h"
+#include "AppShell/ZBands.h"
 #include "Core/Log.h"
 #include "DataExchange/Bluetooth/BlueDataManager.h"
 #include "DataExchange/Bluetooth/BlueService.h"
@@ -19,9 +20,6 @@ namespace {
 
 constexpr int PanelZ = 100;
 constexpr int OverlayZ = 200;
-/// Keeps the stop button above the overlay and the panel.
-constexpr int RunningButtonZ = 1000;
-static_assert(RunningButtonZ < BlueconnectScene::AboveAllGlobalZ, "The link's prompt and search cover the button");
 
 } // namespace
 
@@ -93,7 +91,7 @@ void ProgrammingScene::showReportedRun()
 void ProgrammingScene::setRunning(bool running)
 {
     isRunning_ = running;
-    runButton_->setGlobalZ(running ? RunningButtonZ : 0);
+    runButton_->setGlobalZ(running ? LiftedGlobalZ : 0);
     runButton_->setNormalPicture(
         skinPath(running ? "Texture/ProgrammingUI/stop.png" : "Texture/ProgrammingUI/run.png"));
     GlobalFunction::setBtnTitleScaleByWidth(runButton_, tr(running ? "stopProgramming" : "startProgramming"), 20);
