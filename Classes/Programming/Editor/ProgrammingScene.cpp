@@ -40,7 +40,7 @@ ProgrammingScene::ProgrammingScene()
         if (!std::exchange(backKeyUsed_, true))
             readyToSavaFile();
     });
-    listen(FinishCardByteCommandEvent, [this](const Event&) { finishSending(); });
+    listen(FinishCardByteCommandEvent, [this](const Event&) { removeDownloadCodeLayer(); });
     listen("deviceDisconnected", [this](const Event&) { endRunning(); });
     listen(ModeReportEvent, [this](const Event&) { showReportedRun(); });
 }

@@ -59,7 +59,7 @@ private:
     bool closeSendingOverlay();
     /// The robot has taken the program whole: the overlay goes, and the panel and the notices come. Nothing once a
     /// stop or a lost link has ended the sending.
-    void finishSending();
+    void removeDownloadCodeLayer();
     void showProgrammingShowLayer();
 
     void initMoreMenu();

@@ -105,7 +105,7 @@ bool ProgrammingScene::closeSendingOverlay()
     return true;
 }
 
-void ProgrammingScene::finishSending()
+void ProgrammingScene::removeDownloadCodeLayer()
 {
     if (!closeSendingOverlay())
         return;
