@@ -1,10 +1,12 @@
 #include "AppShell/ClipLayer.h"
 
+#include "AppShell/ZBands.h"
+
 namespace tumbix {
 
 ClipLayer::ClipLayer()
 {
-    setGlobalZ(GlobalZ);
+    setGlobalZ(FingerGuardZ);
     TouchListener* listener = addTouchListener();
     const auto passOldest = [this, listener](const Touch& touch) {
         listener->swallows = fingers_.empty() || fingers_.front() != touch.id;

@@ -7,9 +7,6 @@ namespace tumbix {
 /// Lies above a scene, and above what stands over it with a global z, and lets only the oldest finger through.
 class ClipLayer : public Layer {
 public:
-    /// Over the prompts about the link and the search, which stand over the rest of a screen.
-    static constexpr int GlobalZ = 10000;
-
     ClipLayer();
 
 private:

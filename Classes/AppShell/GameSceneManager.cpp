@@ -3,13 +3,12 @@
 #include "AppShell/ClipLayer.h"
 #include "AppShell/ConfigDataManager.h"
 #include "AppShell/CultrureService.h"
+#include "AppShell/ZBands.h"
 #include "Core/Log.h"
 #include "Services/Files.h"
 
 namespace tumbix {
 namespace {
-
-constexpr int ClipLayerZ = 10000;
 
 Transition TransitionMoveOutR(float seconds)
 {
@@ -66,7 +65,7 @@ Scene* GameSceneManager::show(eGameSceneType type, eSceneChangeType change, floa
 void GameSceneManager::addClipLayer(Scene* scene, eGameSceneType type)
 {
     if (type != SceneProgramming && type != SceneHandleMain && type != SceneManualBuild)
-        scene->addChild(make<ClipLayer>(), ClipLayerZ);
+        scene->addChild(make<ClipLayer>(), FingerGuardZ);
 }
 
 Transition GameSceneManager::getSceneChangeByScene(eSceneChangeType change, float seconds)

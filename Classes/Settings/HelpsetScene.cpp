@@ -5,6 +5,7 @@
 #include "AppShell/GameSceneManager.h"
 #include "AppShell/PageFrame.h"
 #include "AppShell/PopMenu.h"
+#include "AppShell/ZBands.h"
 #include "AppShell/ZuBaseLayer.h"
 #include "DataExchange/Bluetooth/BlueService.h"
 #include "DataExchange/Bluetooth/BlueconnectScene.h"
@@ -86,7 +87,7 @@ void HelpsetScene::listViewCallback(int row, TouchPhase phase)
 void HelpsetScene::buttonListener()
 {
     if (!blueService().getIsShakeHands())
-        return BlueconnectScene::offerSoon(*this, 1000);
+        return BlueconnectScene::offerSoon(*this, OverScreenZ);
     addChild(PopMenu::question("Restore the factory", [] { blueService().restoreFacetoyMode(1); }), PopMenu::Z);
 }
 

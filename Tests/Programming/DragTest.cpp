@@ -2,6 +2,7 @@
 #include "Programming/EditorTest.h"
 
 #include "Programming/Core/ElementTree.h"
+#include "Programming/Core/ProgrammingData.h"
 
 #include <random>
 
@@ -170,6 +171,37 @@ TEST_F(Dragging, EndsWhenAnotherFingerRunsSavesOrClears)
         EXPECT_EQ(chains().size(), button == "btn_clear" ? 1U : 2U);
         play({"expect lv_elementMenu", "expect-no Panel_delete"});
     }
+}
+
+/// With the test playing the robot.
+struct DraggingForTheRobot : Dragging {
+    DraggingForTheRobot() : Dragging(manualController()) {}
+};
+
+TEST_F(DraggingForTheRobot, EndsWhenTheRobotComesBackRunningTheProgramUnderItsPanel)
+{
+    open({waitFor("1")});
+    connect();
+    drive("tap btn_start");
+    // A control that the program reads, for a panel.
+    programmingData().MapContainVirBtnInsert(1, 0);
+    receive("55 01 05 01 0C");
+    // Three statements and the four frames around them.
+    for (int i = 0; i < 7; ++i)
+        receive("55 01 02 00");
+    play({"expect img_showBg", "link down", "wait 0.1", "tap tag:1003"});
+
+    // A block held over the program as the robot comes back would go into it under the panel.
+    takeFromPalette("btn_loop", 1);
+    carryTo(on(start()));
+    drive("link up");
+    receive("55 01 04 01 00 05 00 00 01");
+    drive("expect img_showBg");
+    finger("move", finger_ + Point{1, 0});
+    letGo();
+    EXPECT_EQ(outline(), "DeltaTimeE");
+    EXPECT_EQ(chains().size(), 2U);
+    drive("expect-no Panel_delete");
 }
 
 TEST_F(Dragging, PutsVariablesAndConditionsWhereTheyAreTakenAndNowhereElse)

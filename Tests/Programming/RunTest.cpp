@@ -113,8 +113,8 @@ TEST_F(RunningProgram, ReadsThePanelsControlsAndWritesItsScreens)
 
 TEST_F(RunningProgram, EndsWithTheLinkUnlessTheRobotReportsItRunningOnceBack)
 {
-    // Offline programming off; on, with the program running on; on, with none.
-    const std::pair<const char*, bool> reports[] = {{"00", false}, {"01", true}, {"02", false}};
+    // Offline programming off; on, with the program running on; on, with none; off, with the program running.
+    const std::pair<const char*, bool> reports[] = {{"00", false}, {"01", true}, {"02", false}, {"04", true}};
     for (const auto& [offline, runsOn] : reports) {
         SCOPED_TRACE(offline);
         programmingData().MapContainVirBtnInsert(1, 0);
@@ -161,6 +161,36 @@ TEST_F(RunningProgram, RunsOnAfterTheLinkWithItsControlsLetGo)
     letGo();
     drive("tap Vir_1/tag:0");
     EXPECT_EQ(answerTo("09 00 00"), "09000100");
+}
+
+TEST_F(RunningProgram, StoppedWhileSendingShowsTheNoticesAndNoPanel)
+{
+    programmingData().MapContainVirBtnInsert(1, 0);
+    programmingData().insertProShowType(ProShowNoRecord);
+    receive("55 01 02 00");
+    tx();
+    play({"tap btn_start", "expect key:NoRecordShow", "expect key:startProgramming", "expect-no img_showBg"});
+    EXPECT_THAT(tx(), ElementsAre(StartsWith("550105000B")));
+    // What the robot asks for after the stop changes nothing.
+    finishDownload();
+    play({"tap tag:1003", "expect-no key:NoRecordShow", "expect key:startProgramming", "expect-no img_showBg"});
+}
+
+TEST_F(RunningProgram, ShowsNoPanelForAProgramCutShortAfterOneSentWhole)
+{
+    // The first program is taken whole, and the link ends its run.
+    programmingData().MapContainVirBtnInsert(1, 0);
+    finishDownload();
+    play({"expect img_showBg", "link down", "wait 0.1", "link up"});
+    report("02");
+    // The next one is lost while sending, and the robot comes back running the first: a panel would be the next one's.
+    drive("tap btn_start");
+    programmingData().MapContainVirBtnInsert(1, 0);
+    receive("55 01 05 01 0C");
+    receive("55 01 02 00");
+    play({"link down", "wait 0.1", "link up"});
+    report("01");
+    play({"expect key:stopProgramming", "expect-no img_showBg"});
 }
 
 TEST_F(RunningProgram, IsOutOfReachUnderThePromptAndTheSearchAboutTheLink)

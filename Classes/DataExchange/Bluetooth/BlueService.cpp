@@ -1,6 +1,7 @@
 #include "DataExchange/Bluetooth/BlueService.h"
 
 #include "AppShell/GlobalFunction.h"
+#include "AppShell/ZBands.h"
 #include "Core/MainThread.h"
 #include "Core/Text.h"
 #include "DataExchange/Bluetooth/BlueDataManager.h"
@@ -129,7 +130,7 @@ void BlueService::deviceConnectedShow() const
     if (disconnectState_ == DisconnectUnasked && !isDisConnecting_ && !BlueconnectScene::isOpen())
         postToMainThread([connections = connections_] {
             if (blueService().connections_ == connections)
-                BlueconnectScene::offer(*stage().scene(), BlueconnectScene::AboveAllZ, BlueconnectScene::AboveAllZ);
+                BlueconnectScene::offer(*stage().scene(), OverScreenZ, OverScreenZ);
         });
 }
 

@@ -1,12 +1,12 @@
 #include "DataExchange/Bluetooth/BlueconnectScene.h"
 
 #include "AppShell/AdaptUIManager.h"
-#include "AppShell/ClipLayer.h"
 #include "AppShell/ConfigDataManager.h"
 #include "AppShell/CultrureService.h"
 #include "AppShell/GameSceneManager.h"
 #include "AppShell/GlobalFunction.h"
 #include "AppShell/PopMenu.h"
+#include "AppShell/ZBands.h"
 #include "DataExchange/Bluetooth/BlueService.h"
 #include "Scene/Stage.h"
 
@@ -19,7 +19,6 @@ constexpr int HandshakeActionTag = 102;
 constexpr float FlashSeconds = 1.F / 6;
 constexpr char LinkPromptName[] = "linkPrompt";
 constexpr char SearchName[] = "search";
-static_assert(BlueconnectScene::AboveAllGlobalZ < ClipLayer::GlobalZ, "A second finger stays out of the prompts");
 
 PopMenu* openLinkPrompt()
 {
@@ -32,7 +31,7 @@ BlueconnectScene::BlueconnectScene(bool overlay) : isBlueconnectLayer_(overlay)
 {
     setName(SearchName);
     if (overlay)
-        setGlobalZ(AboveAllGlobalZ);
+        setGlobalZ(LinkGlobalZ);
     initUI();
 }
 
@@ -72,7 +71,7 @@ PopMenu* BlueconnectScene::tell(Node& parent, const Ref<PopMenu>& prompt, int z)
     if (PopMenu* open = openLinkPrompt())
         open->removeFromParent();
     prompt->setName(LinkPromptName);
-    prompt->setGlobalZ(AboveAllGlobalZ);
+    prompt->setGlobalZ(LinkGlobalZ);
     return parent.addChild(prompt, z);
 }
 

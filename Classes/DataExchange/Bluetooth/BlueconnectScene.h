@@ -13,12 +13,6 @@ public:
     explicit BlueconnectScene(bool overlay = true);
     static Ref<Scene> createScene() { return makeSceneWith<BlueconnectScene>(false); }
 
-    /// Over a screen and its dialogs: where a lost link's prompt and the search that it opens stand.
-    static constexpr int AboveAllZ = 1000;
-    /// The prompt about the link and the search as an overlay stand over what a screen lifts above its own layers
-    /// with a global z, such as the editor's Stop button over its sending overlay: dimmed, and out of reach.
-    static constexpr int AboveAllGlobalZ = 2000;
-
     /// Whether the running scene shows the search. There is only ever one, and it is the way to connect: no prompt
     /// about the link stands over it.
     static bool isOpen();

@@ -1,5 +1,6 @@
 #include "AppShell/GameSceneManager.h"
 #include "AppShell/PopMenu.h"
+#include "AppShell/ZBands.h"
 #include "Core/Log.h"
 #include "DataExchange/Bluetooth/BlueDataManager.h"
 #include "DataExchange/Bluetooth/BlueService.h"
@@ -36,7 +37,7 @@ void leaveStoppedUpdate(int kind)
     } else if (ownScreen) {
         BlueconnectScene::openScene();
     } else {
-        BlueconnectScene::open(*stage().scene(), BlueconnectScene::AboveAllZ);
+        BlueconnectScene::open(*stage().scene(), OverScreenZ);
     }
 }
 

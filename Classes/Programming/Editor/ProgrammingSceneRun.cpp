@@ -4,6 +4,7 @@
 #include "AppShell/CultrureService.h"
 #include "AppShell/GlobalFunction.h"
 #include "AppShell/PopMenu.h"
+#include "AppShell/ZBands.h"
 #include "Core/Log.h"
 #include "DataExchange/Bluetooth/BlueDataManager.h"
 #include "DataExchange/Bluetooth/BlueService.h"
@@ -19,9 +20,6 @@ namespace {
 
 constexpr int PanelZ = 100;
 constexpr int OverlayZ = 200;
-/// Keeps the stop button above the overlay and the panel.
-constexpr int RunningButtonZ = 1000;
-static_assert(RunningButtonZ < BlueconnectScene::AboveAllGlobalZ, "The link's prompt and search cover the button");
 
 } // namespace
 
@@ -57,8 +55,9 @@ void ProgrammingScene::runProgram()
 
 void ProgrammingScene::stopProgram()
 {
-    // A stop while sending closes the overlay as the end of the download does, notices included.
-    removeDownloadCodeLayer();
+    // A stop while sending shows the notices, as the end of the sending would, but no panel: nothing runs.
+    if (closeSendingOverlay())
+        programmingData().showProNote(this, [] {});
     endRunning();
     isSentWhole_ = false;
     blueData().stopProgram();
@@ -66,7 +65,7 @@ void ProgrammingScene::stopProgram()
 
 void ProgrammingScene::endRunning()
 {
-    closeDownloadCodeLayer();
+    closeSendingOverlay();
     if (programmingShowLayer_) {
         std::exchange(programmingShowLayer_, nullptr)->removeFromParent();
         // With offline programming on, the program runs on and reads the controls once the robot is back.
@@ -92,13 +91,13 @@ void ProgrammingScene::showReportedRun()
 void ProgrammingScene::setRunning(bool running)
 {
     isRunning_ = running;
-    runButton_->setGlobalZ(running ? RunningButtonZ : 0);
+    runButton_->setGlobalZ(running ? LiftedGlobalZ : 0);
     runButton_->setNormalPicture(
         skinPath(running ? "Texture/ProgrammingUI/stop.png" : "Texture/ProgrammingUI/run.png"));
     GlobalFunction::setBtnTitleScaleByWidth(runButton_, tr(running ? "stopProgramming" : "startProgramming"), 20);
 }
 
-bool ProgrammingScene::closeDownloadCodeLayer()
+bool ProgrammingScene::closeSendingOverlay()
 {
     if (!downloadCodeLayer_)
         return false;
@@ -108,7 +107,7 @@ bool ProgrammingScene::closeDownloadCodeLayer()
 
 void ProgrammingScene::removeDownloadCodeLayer()
 {
-    if (!closeDownloadCodeLayer())
+    if (!closeSendingOverlay())
         return;
     isSentWhole_ = true;
     showProgrammingShowLayer();

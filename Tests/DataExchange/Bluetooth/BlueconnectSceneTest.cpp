@@ -3,6 +3,7 @@
 #include "AppShell/ConfigDataManager.h"
 #include "AppShell/GameSceneManager.h"
 #include "AppShell/PopMenu.h"
+#include "AppShell/ZBands.h"
 #include "DataExchange/Bluetooth/LinkTest.h"
 
 namespace tumbix {
@@ -208,7 +209,7 @@ TEST_F(ConnectScreen, TheOverlayLeavesTheScreenBehindItAlone)
     goForward(SceneProSelect);
     drive("wait 0.3");
     for (const bool givesUp : {true, false}) {
-        BlueconnectScene::offer(*stage().scene(), 1000, 1000);
+        BlueconnectScene::offer(*stage().scene(), OverScreenZ, OverScreenZ);
         play({"tap tag:1004", "expect blueBg"});
         if (givesUp) {
             drive("key back");
@@ -241,7 +242,7 @@ TEST_F(ConnectScreen, OnlyOneSearchIsEverOpenAndNoPromptAboutTheLinkStandsOverIt
         play({"link down", "wait 0.5", "expect-no class:PopMenu"});
         // Whatever else would open one: a screen's own prompt, or a road that leads straight to the search.
         BlueconnectScene::offer(*stage().scene(), PopMenu::Z, 10);
-        BlueconnectScene::open(*stage().scene(), BlueconnectScene::AboveAllZ);
+        BlueconnectScene::open(*stage().scene(), OverScreenZ);
         BlueconnectScene::openScene();
         play({"wait 0.3", "expect-no class:PopMenu"});
         EXPECT_EQ(searches(), 1);
@@ -268,7 +269,7 @@ TEST_F(ConnectScreen, ThePromptAndTheSearchOverAScreenHearOnlyTheOldestFinger)
     EXPECT_EQ(searches(), 0);
 
     // Cancel held, and a second finger on "Search again", which would rest for two seconds.
-    BlueconnectScene::open(*stage().scene(), BlueconnectScene::AboveAllZ);
+    BlueconnectScene::open(*stage().scene(), OverScreenZ);
     drive("wait 0.3");
     touch("down", 1, "Button_1");
     touch("down", 2, "Button_2");
