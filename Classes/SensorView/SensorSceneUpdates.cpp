@@ -153,17 +153,16 @@ void SensorScene::onSensorFirmwareOffer(const Sensor& sensor, const HttpResponse
     logDebug("下载到这了吗11");
     config().serverInitSensorLocal(answer);
     const sensorUpdateStruct& offer = *config().getSensorUpdateData();
-    const std::string path = NetRequest::prepareFirmwareFolder() + offer.filename;
-    for (const std::string& text : {offer.down_address, path, response.tag})
+    const std::string folder = NetRequest::prepareFirmwareFolder();
+    for (const std::string& text : {offer.down_address, folder + offer.filename, response.tag})
         logDebug("updateData.down_address=%s", text);
 
-    Downloader& downloader = run_->downloader;
-    downloader.onFileTaskSuccess = [this, sensor](const DownloadTask& task) {
+    const auto downloaded = [this, sensor](const DownloadTask& task) {
         logDebug("task.identifier.c_str()=%s", task.identifier);
         downSensorFinsh(sensor);
     };
-    downloader.onTaskError = [](const auto&...) { failUpdate(NetworkFailure); };
-    downloader.createDownloadFileTask(offer.down_address, path);
+    NetRequest::downFirmBinFunc(offer.down_address, offer.filename, folder, run_->downloader, downloaded,
+                                [](const auto&...) { failUpdate(NetworkFailure); });
 }
 
 void SensorScene::downSensorFinsh(const Sensor& sensor)

@@ -4,11 +4,12 @@
 
 namespace tumbix {
 
-void Downloader::createDownloadFileTask(std::string url, std::string storagePath, std::string identifier)
+void Downloader::createDownloadFileTask(std::string url, std::string storagePath, std::string identifier,
+                                        Framing framing)
 {
     const DownloadTask task{std::move(url), std::move(storagePath), std::move(identifier)};
-    const auto transfer =
-        transfers_.insert(transfers_.end(), Network::getInstance()->start({.url = task.requestURL}, task.storagePath));
+    const HttpRequest request{.url = task.requestURL, .mustBeFramed = framing == Framing::Required};
+    const auto transfer = transfers_.insert(transfers_.end(), Network::getInstance()->start(request, task.storagePath));
 
     (*transfer)->onProgress = [this, task, before = int64_t{0}](int64_t received, int64_t expected) mutable {
         const int64_t step = received - std::exchange(before, received);

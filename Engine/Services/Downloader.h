@@ -32,8 +32,18 @@ public:
     Downloader(const Downloader&) = delete;
     Downloader& operator=(const Downloader&) = delete;
 
+    /// What an answer must show of its body before the file counts as whole.
+    enum class Framing {
+        /// The end of the answer, which a server that gives no length marks by closing the connection.
+        Any,
+        /// The length that it gave, or its last chunk, and a body that is not empty: for files in which nothing shows
+        /// where they end, such as firmware.
+        Required,
+    };
+
     /// Writes `<storagePath>.tmp` and renames it once it is whole. The folder must exist. An error status is a failure.
-    void createDownloadFileTask(std::string url, std::string storagePath, std::string identifier = {});
+    void createDownloadFileTask(std::string url, std::string storagePath, std::string identifier = {},
+                                Framing framing = Framing::Any);
 
     ProgressCallback onTaskProgress;
     SuccessCallback onFileTaskSuccess;

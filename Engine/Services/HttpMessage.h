@@ -21,6 +21,10 @@ struct HttpRequest {
     /// in: a server that gives no length ends a body by closing the connection, and an early close looks like an end.
     /// A body that is not whole is a failure.
     std::function<bool(const std::string& file)> isWhole;
+    /// When set, only a body that the answer frames counts: one of the length that it gave, or chunked through its
+    /// last chunk, and not empty. For files in which nothing shows where they end, such as firmware: a body that only
+    /// the connection's close ended may be cut short, and is a failure.
+    bool mustBeFramed = false;
 };
 
 struct HttpResponse {

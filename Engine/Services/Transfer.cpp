@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <cctype>
+
 namespace tumbix {
 namespace {
 
@@ -18,6 +20,17 @@ constexpr const char* Protocols = "http,https";
 bool isSuccess(int status)
 {
     return status / 100 == 2;
+}
+
+/// A transfer coding list such as "gzip, chunked": chunks frame a body only where they are the last coding.
+bool endsInChunks(std::string_view codings)
+{
+    std::string plain;
+    for (const char c : codings) {
+        if (c != ' ' && c != '\t')
+            plain += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return plain == "chunked" || plain.ends_with(",chunked");
 }
 
 bool isLoopback(const std::string& url)
@@ -123,6 +136,26 @@ int Transfer::status() const
     return static_cast<int>(code);
 }
 
+bool Transfer::isFramed() const
+{
+    if (received_ == 0)
+        return false;
+    // From HTTP/2 on, a frame of its own ends each body, and a stream reset midway is an error.
+    long version = CURL_HTTP_VERSION_NONE;
+    curl_easy_getinfo(handle_, CURLINFO_HTTP_VERSION, &version);
+    if (version >= CURL_HTTP_VERSION_2_0)
+        return true;
+    // With a length, or chunks, libcurl itself refuses an answer that stops short.
+    curl_off_t length = -1;
+    curl_easy_getinfo(handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (length >= 0)
+        return true;
+    // Of the last answer, after any redirect.
+    curl_header* codings = nullptr;
+    return curl_easy_header(handle_, "Transfer-Encoding", 0, CURLH_HEADER, -1, &codings) == CURLHE_OK &&
+           endsInChunks(codings->value);
+}
+
 void Transfer::reportProgress()
 {
     if (!isDownload() || received_ == reported_ || !isSuccess(status()))
@@ -140,6 +173,8 @@ void Transfer::end(CURLcode code)
 {
     ended_ = true;
     HttpResponse response{.status = status(), .body = std::move(body_), .tag = request_.tag};
+    if (code == CURLE_OK && isSuccess(response.status) && request_.mustBeFramed && !isFramed())
+        code = CURLE_PARTIAL_FILE;
     if (file_ && code == CURLE_OK && isSuccess(response.status))
         code = keepFile();
     discardFile();

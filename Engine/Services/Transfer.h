@@ -33,6 +33,8 @@ private:
 
     void configure();
     int status() const;
+    /// Whether the answer said where its body ends, and the body has bytes.
+    bool isFramed() const;
     std::string partialPath() const { return path_ + ".tmp"; }
     /// Where the body is written while it arrives.
     std::string filePath() const { return isDownload() ? partialPath() : request_.bodyFile; }

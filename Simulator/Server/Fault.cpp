@@ -22,12 +22,14 @@ struct Syntax {
     double most = 0;
 };
 
-constexpr std::array<Syntax, 14> Faults{{
+constexpr std::array<Syntax, 16> Faults{{
     {"normal", Fault::Kind::None},
     {"slow", Fault::Kind::Slow, 0, 3600},
     {"hang", Fault::Kind::Hang},
     {"cut", Fault::Kind::Cut, 0, 100},
     {"cut-unsized", Fault::Kind::CutUnsized, 0, 100},
+    {"chunked", Fault::Kind::Chunked},
+    {"cut-chunked", Fault::Kind::CutChunked, 0, 100},
     {"empty", Fault::Kind::Empty},
     {"fail", Fault::Kind::Fail, 400, 599},
     {"garbage", Fault::Kind::Garbage},

@@ -18,6 +18,10 @@ struct Fault {
         Cut,
         /// The same, but the answer gives no length, so the close ends a body that looks whole.
         CutUnsized,
+        /// The body in chunks, with no length, through its last chunk.
+        Chunked,
+        /// The body in chunks; the connection closes after `amount` percent of it, before the last chunk.
+        CutChunked,
         /// Status 200 with nothing in the body.
         Empty,
         /// An error page with the status `amount`.

@@ -22,6 +22,7 @@ constexpr const char* Html = "text/html; charset=utf-8";
 constexpr size_t MaxFormBytes = 8192;
 constexpr size_t RememberedRequests = 1000;
 constexpr size_t SlowPieces = 20;
+constexpr size_t ChunkBytes = 1000;
 constexpr Seconds LongestHang{3600};
 
 struct Answer {
@@ -203,6 +204,8 @@ private:
         response.status = answer.status;
         if (fault.kind == Fault::Kind::CutUnsized && answer.status == 200)
             return response.set_content_provider(answer.type, provideUnsized(std::move(answer.body), fault.amount));
+        if ((fault.kind == Fault::Kind::Chunked || fault.kind == Fault::Kind::CutChunked) && answer.status == 200)
+            return response.set_chunked_content_provider(answer.type, provideChunked(std::move(answer.body), fault));
         if (answer.body.empty())
             return;
         // Unlike a plain body, a provided one is never compressed, so a cut lands where it was asked for.
@@ -219,6 +222,23 @@ private:
         return [body = std::move(body)](size_t offset, httplib::DataSink& sink) {
             if (offset < body.size())
                 return sink.write(body.data() + offset, body.size() - offset);
+            sink.done();
+            return true;
+        };
+    }
+
+    /// A cut one closes the connection in place of the last chunk, which has no bytes and ends a whole body.
+    static httplib::ContentProviderWithoutLength provideChunked(std::string body, const Fault& fault)
+    {
+        const bool isCut = fault.kind == Fault::Kind::CutChunked;
+        const size_t end = isCut ? std::min(body.size() - std::min<size_t>(body.size(), 1),
+                                            static_cast<size_t>(static_cast<double>(body.size()) * fault.amount / 100))
+                                 : body.size();
+        return [body = std::move(body), end, isCut](size_t offset, httplib::DataSink& sink) {
+            if (offset < end)
+                return sink.write(body.data() + offset, std::min(ChunkBytes, end - offset));
+            if (isCut)
+                return false;
             sink.done();
             return true;
         };

@@ -54,13 +54,14 @@ protected:
     }
     void openPage() { play({"tap btn_setting", "wait 0.3", "tap \"key:System Set\""}); }
     /// The list of the controller's files, which only the page's check opens, and no screen starts that check.
-    void openControllerUpdate()
+    SystemUpdateScene* openControllerUpdate()
     {
         auto* page = stage().scene()->addChild(make<SystemUpdateScene>(), 30);
         page->firmRequestToNetwork();
         drive("settle");
         page->myupdate(SystemUpdateScene::FirmwareCheck);
         play({"settle", "wait 0.5"});
+        return page;
     }
     /// Lets time pass until a dialog is up.
     void runToDialog()
@@ -98,6 +99,13 @@ TEST_F(Update, TwoSensorsGetTheServersBytesWhateverTheControllersPace)
     }
 }
 
+TEST_F(Update, FirmwareSentInChunksArrivesWhole)
+{
+    drive("server chunked .bin");
+    startFromList();
+    expectBothUpdated();
+}
+
 TEST_F(Update, ASensorQueryFromADialogLeftOpenDoesNotSpoilAFrame)
 {
     startFromList();
@@ -115,6 +123,11 @@ TEST_F(Update, AFailureAtAnyStepIsToldAndARetrySucceeds)
         {"server fail 500 edu_sensor_update", "check network states"},
         {"server garbage edu_sensor_update", "check network states"},
         {"server cut 50 .bin", "check network states"},
+        // Nothing in a firmware file shows where it ends: only the answer can tell that it is whole.
+        {"server cut-unsized 50 .bin", "check network states"},
+        {"server cut-unsized 1 .bin", "check network states"},
+        {"server empty .bin", "check network states"},
+        {"server cut-chunked 50 .bin", "check network states"},
         {"robot firmware refuse 2", "low battery"},
         {"robot firmware fail 0 0", "system error"},
         {"robot firmware fail 3 1", "file oversize"},
@@ -314,6 +327,34 @@ TEST_F(Update, TheControllersOwnFilesGoOneAfterAnother)
     for (const auto& [device, file] : {std::pair{202, "balance.bin"}, {203, "voice.bin"}, {200, "controller.bin"}})
         EXPECT_TRUE(received()[device] == served(file)) << file;
     EXPECT_EQ(blueData().getVersionFirmStrCC(), "1.4.0");
+}
+
+TEST_F(Update, TheControllersFilesThatCameCutOrEmptyStayOffTheRobot)
+{
+    const std::string firmware = files::writableFolder() + "sensor/";
+    const std::string earlier = "the voice module's earlier file";
+    for (const char* fault : {"server cut-unsized 50 voice.bin", "server cut-unsized 1 voice.bin",
+                              "server empty voice.bin", "server cut-chunked 50 voice.bin"}) {
+        SCOPED_TRACE(fault);
+        restart();
+        begin();
+        drive(fault);
+        // The page waits for every file before it offers them.
+        SystemUpdateScene* waiting = openControllerUpdate();
+        EXPECT_FALSE(find("key:Updates"));
+        EXPECT_THAT(files::list(firmware),
+                    testing::Optional(testing::UnorderedElementsAre("balance.bin", "controller.bin")));
+        // The list fetches them all again, and one that fails leaves the file of its name as it was.
+        waiting->removeFromParent();
+        files::writeAtomically(firmware + "voice.bin", earlier);
+        openControllerUpdate();
+        drive("tap key:Updates");
+        runToDialog();
+        EXPECT_TRUE(shows("updating completed"));
+        EXPECT_TRUE(received()[202] == served("balance.bin"));
+        EXPECT_TRUE(received()[203] == earlier);
+        EXPECT_TRUE(received()[200] == served("controller.bin"));
+    }
 }
 
 TEST_F(Update, ARobotThatGoesAfterTheControllersUpdateFailedDoesNotStopItAgain)

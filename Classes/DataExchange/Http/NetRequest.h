@@ -56,8 +56,9 @@ public:
     void downManual(const std::string& url, const std::string& manualId, const std::string& storagePath);
     void loadIcon(const std::string& url, const std::string& path);
 
-    // Controller firmware. The caller keeps the downloader until the task has ended; the folder ends in "/" and
-    // exists. A file name that is not plain downloads nothing.
+    // Firmware files. The caller keeps the downloader until the task has ended; the folder ends in "/" and exists.
+    // A file name that is not plain downloads nothing. Nothing in a firmware file shows where it ends, so one whose
+    // answer gave no length, or that is empty, is a failed download.
 
     static void downFirmBin(const std::string& url, const std::string& fileName, const std::string& folder,
                             Downloader& downloader);

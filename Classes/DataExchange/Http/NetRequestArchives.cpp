@@ -70,14 +70,14 @@ std::string absoluteAddress(const std::string& address)
 
 /// Downloads into the writable folder. Null for a name that is not plain.
 std::unique_ptr<Downloader> downloadArchive(const std::string& url, const std::string& name,
-                                            std::function<void()> failed)
+                                            Downloader::Framing framing, std::function<void()> failed)
 {
     if (!files::isPlainName(name)) {
         logWarning("Refused the archive name %s", name);
         return nullptr;
     }
     auto downloader = std::make_unique<Downloader>();
-    downloader->createDownloadFileTask(url, files::writableFolder() + name, name);
+    downloader->createDownloadFileTask(url, files::writableFolder() + name, name, framing);
     downloader->onTaskError = [failed = std::move(failed)](const DownloadTask& task, int code, int internalCode,
                                                            const std::string& text) {
         logDebug("Failed to download : %s, identifier(%s) error code(%d), internal error code(%d) desc(%s)",
@@ -133,10 +133,12 @@ void NetRequest::downZip(const std::string& address)
 {
     constexpr size_t NamePiece = 4;
     const std::string stem = piece(piece(address, '.', 0), '/', NamePiece);
-    archiveDownloader_ = downloadArchive(absoluteAddress(address), stem.empty() ? "" : formatText("%s.zip", stem), [] {
-        config().deleteFirmAllMember();
-        config().deleteSoundAllMember();
-    });
+    // It brings the controller's firmware or sound library, which must be whole as any firmware file must.
+    archiveDownloader_ = downloadArchive(absoluteAddress(address), stem.empty() ? "" : formatText("%s.zip", stem),
+                                         Downloader::Framing::Required, [] {
+                                             config().deleteFirmAllMember();
+                                             config().deleteSoundAllMember();
+                                         });
     if (archiveDownloader_)
         archiveDownloader_->onFileTaskSuccess = [check = check_](const DownloadTask& task) {
             threadCallfunC(task.storagePath, check);
@@ -166,7 +168,7 @@ void NetRequest::threadCallfunC(const std::string& archivePath, const Descriptio
 
 void NetRequest::downSkinZip(const Skin& skin)
 {
-    archiveDownloader_ = downloadArchive(skin.downAddress, skin.id, [this, id = skin.id] {
+    archiveDownloader_ = downloadArchive(skin.downAddress, skin.id, Downloader::Framing::Any, [this, id = skin.id] {
         if (skinChoose_)
             skinChoose_->deleteSkinbyId(id);
     });

@@ -99,7 +99,7 @@ void NetRequest::downFirmBinFunc(const std::string& url, const std::string& file
         logWarning("Refused the firmware file name %s", fileName);
         return;
     }
-    downloader.createDownloadFileTask(url, folder + fileName, fileName);
+    downloader.createDownloadFileTask(url, folder + fileName, fileName, Downloader::Framing::Required);
     downloader.onFileTaskSuccess = std::move(succeeded);
     downloader.onTaskError = std::move(failed);
 }

@@ -258,9 +258,20 @@ TEST_F(ServerClient, ADescriptionCountsAsInstalledOnlyOnceItIsUnpacked)
     server.setFault({Kind::Fail, 404, ".zip"});
     checkDescription("1.9.0");
     EXPECT_THAT(config().getFirmVector(), SizeIs(1)) << "what is installed is not downloaded again";
-    Settings::getInstance()->remove("versionNum");
-    checkDescription("1.9.0");
-    EXPECT_THAT(config().getFirmVector(), IsEmpty());
+
+    // It brings firmware, which must come whole; a failed download empties the lists and leaves nothing behind.
+    for (const sim::Fault& fault :
+         {sim::Fault{Kind::Fail, 404, ".zip"}, {Kind::CutUnsized, 50, ".zip"}, {Kind::Empty, 0, ".zip"}}) {
+        SCOPED_TRACE(static_cast<int>(fault.kind));
+        server.setFault(fault);
+        Settings::getInstance()->remove("versionNum");
+        config().serverInitLocal("desc_en.json");
+        ASSERT_THAT(config().getFirmVector(), SizeIs(1));
+        checkDescription("1.9.0");
+        EXPECT_THAT(config().getFirmVector(), IsEmpty());
+        EXPECT_FALSE(files::exists(folder + "desc.zip"));
+        EXPECT_EQ(installed(), "");
+    }
 }
 
 TEST_F(ServerClient, SkinsAndThumbnailsStayInTheirFolders)

@@ -175,6 +175,45 @@ TEST_F(Transfers, AFailedDownloadKeepsTheOldFileAndLeavesNoOther)
     EXPECT_EQ(files::read(folder + "a"), "old");
 }
 
+TEST_F(Transfers, ADownloadThatMustBeFramedIsKeptOnlyWithAllTheBodyThatItsAnswerAnnounced)
+{
+    struct Case {
+        sim::Fault fault;
+        /// What the file holds afterwards.
+        std::string kept;
+        Downloader::Framing framing = Downloader::Framing::Required;
+    };
+    const std::string old = "old";
+    const std::string half = bytes.substr(0, bytes.size() / 2);
+    // A body is framed by its length or by its last chunk; one cut before that fails whatever the download asks.
+    // Only the close ends the others, which only a download that asks for no framing takes.
+    const Case cases[] = {
+        {{}, bytes},
+        {{Kind::Chunked}, bytes},
+        {{Kind::CutChunked, 50}, old},
+        {{Kind::CutChunked, 50}, old, Downloader::Framing::Any},
+        {{Kind::CutUnsized, 50}, old},
+        {{Kind::CutUnsized, 0}, old},
+        {{Kind::Empty}, old},
+        {{Kind::CutUnsized, 50}, half, Downloader::Framing::Any},
+        {{Kind::Empty}, "", Downloader::Framing::Any},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::tuple(static_cast<int>(expected.fault.kind), expected.fault.amount,
+                                                       static_cast<int>(expected.framing))));
+        files::writeAtomically(folder + "a", old);
+        server.setFault(expected.fault);
+        Downloader downloader;
+        watch(downloader);
+        downloader.createDownloadFileTask(url, folder + "a", "a", expected.framing);
+        settle();
+        EXPECT_THAT(heard, ElementsAre(expected.kept == old ? "lost a" : "got a"));
+        EXPECT_THAT(files::list(folder), Optional(ElementsAre("a")));
+        EXPECT_TRUE(files::read(folder + "a") == expected.kept);
+        heard.clear();
+    }
+}
+
 TEST_F(Transfers, ACancelledDownloadMakesWayForAnotherIntoTheSameFile)
 {
     server.setFault({Kind::Slow, 60, "a.bin"});
