@@ -59,7 +59,8 @@ bool writeAtomically(std::string_view path, std::string_view content);
 std::string temporaryBeside(std::string_view path);
 /// Removes the temporary files in the folder, and in the folders in it, that no running app is writing: those of writes
 /// and fetches that an app killed on the way left. Those of this process go too, so it is for the start, before any is
-/// made. It looks no deeper, so that the files that it passes over are few.
+/// made. It looks no deeper, so that the files that it passes over are few, and passes over a folder that it cannot
+/// read.
 void removeLeftovers(std::string_view folder);
 /// True when both files can be read and hold the same bytes. They are read a piece at a time.
 bool sameContent(std::string_view first, std::string_view second);

@@ -3,6 +3,8 @@
 #include "Services/Settings.h"
 #include "Support/StageTest.h"
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,6 +80,59 @@ TEST_F(Files, TemporaryNamesAreThoseOfOneRunAndWhatAnEndedRunLeftIsRemoved)
     EXPECT_TRUE(files::exists(running));
     EXPECT_TRUE(files::exists(folder + "kits/.writing.png"));
     EXPECT_TRUE(files::exists(deep));
+}
+
+/// Takes from this thread, while it lives, the rights by which root reads every folder, so that a folder of mode 000
+/// cannot be read under root either, as it cannot by the user of an app.
+class WithoutReadingEveryFolder {
+public:
+    WithoutReadingEveryFolder()
+    {
+        if (syscall(SYS_capget, &header_, kept_.data()) != 0)
+            return;
+        std::array<__user_cap_data_struct, 2> lowered = kept_;
+        lowered[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+        isLowered_ = syscall(SYS_capset, &header_, lowered.data()) == 0;
+    }
+    ~WithoutReadingEveryFolder()
+    {
+        if (isLowered_)
+            syscall(SYS_capset, &header_, kept_.data());
+    }
+    WithoutReadingEveryFolder(const WithoutReadingEveryFolder&) = delete;
+    WithoutReadingEveryFolder& operator=(const WithoutReadingEveryFolder&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, 2> kept_{};
+    bool isLowered_ = false;
+};
+
+TEST_F(Files, AFolderThatCannotBeReadIsPassedOverAndTheRestSwept)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = files::writableFolder();
+    const auto leftoverIn = [&folder](const char* name) { return folder / name / ".writing-5f3a9c01d2e4b6a7-1"; };
+    for (const char* name : {"a", "b", "c"}) {
+        ASSERT_TRUE(files::createFolder((folder / name).native()));
+        makeEmpty(leftoverIn(name));
+    }
+    // The first folder of the order in which the folder lists its folders, and so the first that a walk meets.
+    const auto isFolder = [](const fs::directory_entry& entry) { return entry.is_directory(); };
+    const auto first = std::ranges::find_if(fs::directory_iterator(folder), fs::directory_iterator(), isFolder);
+    ASSERT_NE(first, fs::directory_iterator());
+    const fs::path locked = first->path();
+    fs::permissions(locked, fs::perms::none);
+    {
+        const WithoutReadingEveryFolder asAUser;
+        std::error_code error;
+        const fs::directory_iterator tried(locked, error);
+        ASSERT_TRUE(error) << "the test needs a folder that it cannot read";
+        files::removeLeftovers(folder.native());
+    }
+    fs::permissions(locked, fs::perms::owner_all);
+    for (const char* name : {"a", "b", "c"})
+        EXPECT_EQ(fs::exists(leftoverIn(name)), folder / name == locked) << name;
 }
 
 TEST_F(Files, OnlyANameThatStaysInItsFolderIsPlain)
