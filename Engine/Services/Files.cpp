@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +28,11 @@ namespace fs = std::filesystem;
 
 constexpr size_t LongestName = 255;
 constexpr std::string_view TemporaryPrefix = ".writing-";
+/// The folder in which earlier versions unpacked an archive, inside the folder that it was unpacked into, before they
+/// moved its files out. Its name tells no run, so only its age tells one that an ended run left from one under way.
+constexpr std::string_view UnmarkedUnpacking = ".unpacking";
+/// An unpacking changes its folder many times a second, so one that nothing has changed in for this long has ended.
+constexpr auto UnpackingQuiet = std::chrono::minutes(1);
 
 struct State {
     std::string resources;
@@ -121,12 +127,24 @@ bool isTemporary(const fs::directory_entry& entry)
     return entry.path().filename().native().starts_with(TemporaryPrefix);
 }
 
-/// True for a temporary file that a running app may be writing.
+/// True for a temporary file or folder that a running app may be writing.
 bool isInUse(const fs::directory_entry& entry)
 {
     // A process number that has meanwhile gone to another program keeps its files until a later start.
     const std::optional<pid_t> maker = makerOf(entry.path().filename().native());
     return maker && isRunning(*maker);
+}
+
+/// True for a folder of an earlier version's unpacking in which nothing has changed for a while. Any doubt keeps it.
+bool hasEnded(const fs::path& unpacking)
+{
+    std::error_code error;
+    if (!fs::is_directory(fs::symlink_status(unpacking, error)))
+        return false;
+    fs::file_time_type changed = fs::last_write_time(unpacking, error);
+    for (fs::recursive_directory_iterator entry(unpacking, error), end; !error && entry != end; entry.increment(error))
+        changed = std::max(changed, entry->last_write_time(error));
+    return !error && fs::file_time_type::clock::now() - changed > UnpackingQuiet;
 }
 
 /// The entries of a folder, so many as can be read: one that cannot be read is passed over, and not the others.
@@ -290,12 +308,14 @@ void removeLeftovers(std::string_view folder)
     }
     std::vector<fs::path> leftovers;
     for (const fs::directory_entry& entry : entries) {
-        if (isTemporary(entry) && !isRealFolder(entry) && !isInUse(entry))
+        if (isTemporary(entry) && !isInUse(entry))
             leftovers.push_back(entry.path());
+        else if (isRealFolder(entry) && hasEnded(entry.path() / UnmarkedUnpacking))
+            leftovers.push_back(entry.path() / UnmarkedUnpacking);
     }
     for (const fs::path& leftover : leftovers) {
         logWarning("Removing %s, left by a run that ended while it wrote", leftover.native());
-        unlink(leftover.c_str());
+        remove(leftover.native());
     }
 }
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -80,6 +81,54 @@ TEST_F(Files, TemporaryNamesAreThoseOfOneRunAndWhatAnEndedRunLeftIsRemoved)
     EXPECT_TRUE(files::exists(running));
     EXPECT_TRUE(files::exists(folder + "kits/.writing.png"));
     EXPECT_TRUE(files::exists(deep));
+}
+
+/// The number of a process that has ended, as one that was killed has.
+pid_t endedProcess()
+{
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    EXPECT_EQ(waitpid(ended, nullptr, 0), ended);
+    return ended;
+}
+
+TEST_F(Files, WhatAnUnpackingOfAnEndedRunLeftIsRemovedAndOneUnderWayIsNot)
+{
+    namespace fs = std::filesystem;
+    const std::string& folder = files::writableFolder();
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+    struct Case {
+        std::string path;
+        /// Whether all that the folder holds was written long ago, or all but one page, as under way.
+        bool isQuiet = false;
+        bool stays = false;
+    };
+    const Case cases[] = {
+        {formatText("kits/.writing-%d-1234abcd-1", static_cast<int>(endedProcess())), false, false},
+        {formatText("kits/.writing-%d-0000cafe-2", static_cast<int>(getppid())), true, true},
+        // Earlier versions unpacked in the manual's folder, under a name that tells no run.
+        {"kits/manual_1/.unpacking", true, false},
+        {"kits/manual_2/.unpacking", false, true},
+    };
+    for (const auto& [path, isQuiet, stays] : cases) {
+        const std::string unpacking = folder + path;
+        ASSERT_TRUE(files::createFolder(unpacking + "/pictures"));
+        makeEmpty(unpacking + "/001.png");
+        makeEmpty(unpacking + "/pictures/002.png");
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(unpacking))
+            fs::last_write_time(entry.path(), longAgo);
+        fs::last_write_time(unpacking, longAgo);
+        if (!isQuiet)
+            makeEmpty(unpacking + "/pictures/002.png");
+    }
+    makeEmpty(folder + "manual_1.zip.tmp");
+
+    files::removeLeftovers(folder);
+    for (const auto& [path, isQuiet, stays] : cases)
+        EXPECT_EQ(files::exists(folder + path), stays) << path;
+    EXPECT_TRUE(files::exists(folder + "kits/manual_1/"));
+    EXPECT_TRUE(files::exists(folder + "manual_1.zip.tmp")) << "an interrupted download, as the manual's cell reads it";
 }
 
 /// Takes from this thread, while it lives, the rights by which root reads every folder, so that a folder of mode 000
