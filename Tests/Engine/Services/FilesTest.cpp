@@ -10,6 +10,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -81,6 +82,25 @@ TEST_F(Files, TemporaryNamesAreThoseOfOneRunAndWhatAnEndedRunLeftIsRemoved)
     EXPECT_TRUE(files::exists(running));
     EXPECT_TRUE(files::exists(folder + "kits/.writing.png"));
     EXPECT_TRUE(files::exists(deep));
+}
+
+TEST(TemporaryNames, DifferInTwoRunsOfOneProcessNumber)
+{
+    // A run that tells the first name that it makes and then starts its program again in the same process: a later run
+    // with the process number of an earlier one, which may have been killed while it wrote.
+    const std::string command = formatText("%s %spicture.png 1", TUMBIX_TEMPORARY_NAMES, testing::TempDir());
+    FILE* const runs = popen(command.c_str(), "r");
+    ASSERT_TRUE(runs) << command;
+    std::array<std::array<char, 4096>, 2> lines{};
+    for (std::array<char, 4096>& line : lines)
+        ASSERT_TRUE(fgets(line.data(), line.size(), runs)) << command;
+    ASSERT_EQ(pclose(runs), 0) << command;
+    const std::array<std::vector<std::string>, 2> made = {splitText(lines[0].data(), ' '),
+                                                          splitText(lines[1].data(), ' ')};
+    ASSERT_EQ(made[0].size(), 2U);
+    ASSERT_EQ(made[1].size(), 2U);
+    ASSERT_EQ(made[0][0], made[1][0]) << "one process";
+    EXPECT_NE(made[0][1], made[1][1]);
 }
 
 /// The number of a process that has ended, as one that was killed has.
