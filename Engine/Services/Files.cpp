@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -27,8 +28,11 @@ namespace fs = std::filesystem;
 
 constexpr size_t LongestName = 255;
 constexpr std::string_view TemporaryPrefix = ".writing-";
-/// How deep below the folder that it is given `removeLeftovers` looks: into the folder's own folders.
-constexpr int LeftoverDepth = 1;
+/// The folder in which earlier versions unpacked an archive, inside the folder that it was unpacked into, before they
+/// moved its files out. Its name tells no run, so only its age tells one that an ended run left from one under way.
+constexpr std::string_view UnmarkedUnpacking = ".unpacking";
+/// An unpacking changes its folder many times a second, so one that nothing has changed in for this long has ended.
+constexpr auto UnpackingQuiet = std::chrono::minutes(1);
 
 struct State {
     std::string resources;
@@ -109,6 +113,50 @@ std::optional<pid_t> makerOf(std::string_view name)
 bool isRunning(pid_t process)
 {
     return process != getpid() && (kill(process, 0) == 0 || errno == EPERM);
+}
+
+/// A folder, and not a link to one, which could lead a walk out of the folder that it was given.
+bool isRealFolder(const fs::directory_entry& entry)
+{
+    std::error_code error;
+    return fs::is_directory(entry.symlink_status(error));
+}
+
+bool isTemporary(const fs::directory_entry& entry)
+{
+    return entry.path().filename().native().starts_with(TemporaryPrefix);
+}
+
+/// True for a temporary file or folder that a running app may be writing.
+bool isInUse(const fs::directory_entry& entry)
+{
+    // A process number that has meanwhile gone to another program keeps its files until a later start.
+    const std::optional<pid_t> maker = makerOf(entry.path().filename().native());
+    return maker && isRunning(*maker);
+}
+
+/// True for a folder of an earlier version's unpacking in which nothing has changed for a while. Any doubt keeps it.
+bool hasEnded(const fs::path& unpacking)
+{
+    std::error_code error;
+    if (!fs::is_directory(fs::symlink_status(unpacking, error)))
+        return false;
+    fs::file_time_type changed = fs::last_write_time(unpacking, error);
+    for (fs::recursive_directory_iterator entry(unpacking, error), end; !error && entry != end; entry.increment(error))
+        changed = std::max(changed, entry->last_write_time(error));
+    return !error && fs::file_time_type::clock::now() - changed > UnpackingQuiet;
+}
+
+/// The entries of a folder, so many as can be read: one that cannot be read is passed over, and not the others.
+std::vector<fs::directory_entry> entriesOf(const fs::path& folder)
+{
+    std::vector<fs::directory_entry> entries;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        entries.push_back(*entry);
+    if (error)
+        logWarning("Cannot look for leftovers in %s: %s", folder.native(), error.message());
+    return entries;
 }
 
 /// Makes a rename survive a loss of power.
@@ -249,27 +297,25 @@ std::string temporaryBeside(std::string_view path)
 
 void removeLeftovers(std::string_view folder)
 {
-    std::error_code error;
-    std::vector<fs::path> leftovers;
-    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename();
-        std::error_code ignored;
-        if (entry->is_directory(ignored)) {
-            // What lies deeper, such as a manual's many pages, is not written beside a temporary file, and walking it
-            // would cost the start a pass over every file.
-            if (entry.depth() >= LeftoverDepth)
-                entry.disable_recursion_pending();
-            continue;
+    // The folder's entries and those of its folders. What lies deeper, such as a manual's many pages, is not written
+    // beside a temporary file, and walking it would cost the start a pass over every file.
+    std::vector<fs::directory_entry> entries = entriesOf(folder);
+    for (size_t entry = 0, top = entries.size(); entry < top; ++entry) {
+        if (isRealFolder(entries[entry]) && !isTemporary(entries[entry])) {
+            std::vector<fs::directory_entry> inner = entriesOf(entries[entry].path());
+            entries.insert(entries.end(), inner.begin(), inner.end());
         }
-        if (!name.starts_with(TemporaryPrefix))
-            continue;
-        // A process number that has meanwhile gone to another program keeps its files until a later start.
-        if (const std::optional<pid_t> maker = makerOf(name); !maker || !isRunning(*maker))
-            leftovers.push_back(entry->path());
+    }
+    std::vector<fs::path> leftovers;
+    for (const fs::directory_entry& entry : entries) {
+        if (isTemporary(entry) && !isInUse(entry))
+            leftovers.push_back(entry.path());
+        else if (isRealFolder(entry) && hasEnded(entry.path() / UnmarkedUnpacking))
+            leftovers.push_back(entry.path() / UnmarkedUnpacking);
     }
     for (const fs::path& leftover : leftovers) {
-        logWarning("Removing %s, left by a write that did not end", leftover.native());
-        unlink(leftover.c_str());
+        logWarning("Removing %s, left by a run that ended while it wrote", leftover.native());
+        remove(leftover.native());
     }
 }
 

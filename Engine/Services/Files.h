@@ -40,7 +40,7 @@ std::optional<Stamp> stamp(std::string_view path);
 
 std::optional<std::string> read(std::string_view path);
 /// The names of a folder's regular files and folders, sorted; none when it cannot be opened.
-/// Leaves out the temporary files of `writeAtomically`.
+/// Leaves out the temporary files and folders named by `temporaryBeside`.
 std::optional<std::vector<std::string>> list(std::string_view folder);
 
 /// Makes the folder and its parents. True when it exists afterwards.
@@ -54,12 +54,14 @@ bool rename(std::string_view from, std::string_view to);
 /// Writes a temporary file beside `path`, syncs it and renames it. On failure an earlier file is untouched.
 bool writeAtomically(std::string_view path, std::string_view content);
 
-/// A new name for a temporary file beside `path` on every call, which no other run of the app makes, even on the same
-/// folder at the same time; `list` leaves it out.
+/// A new name for a temporary file or folder beside `path` on every call, which no other run of the app makes, even on
+/// the same folder at the same time; `list` leaves it out.
 std::string temporaryBeside(std::string_view path);
-/// Removes the temporary files in the folder, and in the folders in it, that no running app is writing: those of writes
-/// and fetches that an app killed on the way left. Those of this process go too, so it is for the start, before any is
-/// made. It looks no deeper, so that the files that it passes over are few.
+/// Removes the temporary files and folders in the folder, and in the folders in it, that no running app is writing:
+/// those of writes, fetches and unpackings that an app killed on the way left, and the unpacking folders of earlier
+/// versions, once nothing has changed in them for a minute. Those of this process go too, so it is for the start,
+/// before any is made. It looks no deeper, so that the files that it passes over are few, and passes over a folder
+/// that it cannot read.
 void removeLeftovers(std::string_view folder);
 /// True when both files can be read and hold the same bytes. They are read a piece at a time.
 bool sameContent(std::string_view first, std::string_view second);

@@ -21,8 +21,9 @@ bool moveContents(const std::string& from, const std::string& to)
 
 void unzip(const std::string& path, const std::string& folder)
 {
-    const std::string staging = folder + ".unpacking/";
-    files::remove(staging);
+    // Beside the folder, under a name that tells this run, so that the start of a later run removes what this one
+    // leaves if it is killed on the way, and an unpacking of another run that goes on is left alone.
+    const std::string staging = files::temporaryBeside(folder.substr(0, folder.size() - 1)) + "/";
     WqZipArchive archive;
     const bool unpacked =
         archive.unzipOpenFile(path) && archive.unzipFileToAndOverWrite(staging) && moveContents(staging, folder);

@@ -3,10 +3,14 @@
 #include "Services/Settings.h"
 #include "Support/StageTest.h"
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -78,6 +82,126 @@ TEST_F(Files, TemporaryNamesAreThoseOfOneRunAndWhatAnEndedRunLeftIsRemoved)
     EXPECT_TRUE(files::exists(running));
     EXPECT_TRUE(files::exists(folder + "kits/.writing.png"));
     EXPECT_TRUE(files::exists(deep));
+}
+
+TEST(TemporaryNames, DifferInTwoRunsOfOneProcessNumber)
+{
+    // A run that tells the first name that it makes and then starts its program again in the same process: a later run
+    // with the process number of an earlier one, which may have been killed while it wrote.
+    const std::string command = formatText("%s %spicture.png 1", TUMBIX_TEMPORARY_NAMES, testing::TempDir());
+    FILE* const runs = popen(command.c_str(), "r");
+    ASSERT_TRUE(runs) << command;
+    std::array<std::array<char, 4096>, 2> lines{};
+    for (std::array<char, 4096>& line : lines)
+        ASSERT_TRUE(fgets(line.data(), line.size(), runs)) << command;
+    ASSERT_EQ(pclose(runs), 0) << command;
+    const std::array<std::vector<std::string>, 2> made = {splitText(lines[0].data(), ' '),
+                                                          splitText(lines[1].data(), ' ')};
+    ASSERT_EQ(made[0].size(), 2U);
+    ASSERT_EQ(made[1].size(), 2U);
+    ASSERT_EQ(made[0][0], made[1][0]) << "one process";
+    EXPECT_NE(made[0][1], made[1][1]);
+}
+
+/// The number of a process that has ended, as one that was killed has.
+pid_t endedProcess()
+{
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    EXPECT_EQ(waitpid(ended, nullptr, 0), ended);
+    return ended;
+}
+
+TEST_F(Files, WhatAnUnpackingOfAnEndedRunLeftIsRemovedAndOneUnderWayIsNot)
+{
+    namespace fs = std::filesystem;
+    const std::string& folder = files::writableFolder();
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+    struct Case {
+        std::string path;
+        /// Whether all that the folder holds was written long ago, or all but one page, as under way.
+        bool isQuiet = false;
+        bool stays = false;
+    };
+    const Case cases[] = {
+        {formatText("kits/.writing-%d-1234abcd-1", static_cast<int>(endedProcess())), false, false},
+        {formatText("kits/.writing-%d-0000cafe-2", static_cast<int>(getppid())), true, true},
+        // Earlier versions unpacked in the manual's folder, under a name that tells no run.
+        {"kits/manual_1/.unpacking", true, false},
+        {"kits/manual_2/.unpacking", false, true},
+    };
+    for (const auto& [path, isQuiet, stays] : cases) {
+        const std::string unpacking = folder + path;
+        ASSERT_TRUE(files::createFolder(unpacking + "/pictures"));
+        makeEmpty(unpacking + "/001.png");
+        makeEmpty(unpacking + "/pictures/002.png");
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(unpacking))
+            fs::last_write_time(entry.path(), longAgo);
+        fs::last_write_time(unpacking, longAgo);
+        if (!isQuiet)
+            makeEmpty(unpacking + "/pictures/002.png");
+    }
+    makeEmpty(folder + "manual_1.zip.tmp");
+
+    files::removeLeftovers(folder);
+    for (const auto& [path, isQuiet, stays] : cases)
+        EXPECT_EQ(files::exists(folder + path), stays) << path;
+    EXPECT_TRUE(files::exists(folder + "kits/manual_1/"));
+    EXPECT_TRUE(files::exists(folder + "manual_1.zip.tmp")) << "an interrupted download, as the manual's cell reads it";
+}
+
+/// Takes from this thread, while it lives, the rights by which root reads every folder, so that a folder of mode 000
+/// cannot be read under root either, as it cannot by the user of an app.
+class WithoutReadingEveryFolder {
+public:
+    WithoutReadingEveryFolder()
+    {
+        if (syscall(SYS_capget, &header_, kept_.data()) != 0)
+            return;
+        std::array<__user_cap_data_struct, 2> lowered = kept_;
+        lowered[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+        isLowered_ = syscall(SYS_capset, &header_, lowered.data()) == 0;
+    }
+    ~WithoutReadingEveryFolder()
+    {
+        if (isLowered_)
+            syscall(SYS_capset, &header_, kept_.data());
+    }
+    WithoutReadingEveryFolder(const WithoutReadingEveryFolder&) = delete;
+    WithoutReadingEveryFolder& operator=(const WithoutReadingEveryFolder&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, 2> kept_{};
+    bool isLowered_ = false;
+};
+
+TEST_F(Files, AFolderThatCannotBeReadIsPassedOverAndTheRestSwept)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = files::writableFolder();
+    const auto leftoverIn = [&folder](const char* name) { return folder / name / ".writing-5f3a9c01d2e4b6a7-1"; };
+    for (const char* name : {"a", "b", "c"}) {
+        ASSERT_TRUE(files::createFolder((folder / name).native()));
+        makeEmpty(leftoverIn(name));
+    }
+    // The first folder of the order in which the folder lists its folders, and so the first that a walk meets.
+    const auto isFolder = [](const fs::directory_entry& entry) { return entry.is_directory(); };
+    const auto first = std::ranges::find_if(fs::directory_iterator(folder), fs::directory_iterator(), isFolder);
+    ASSERT_NE(first, fs::directory_iterator());
+    const fs::path locked = first->path();
+    fs::permissions(locked, fs::perms::none);
+    {
+        const WithoutReadingEveryFolder asAUser;
+        std::error_code error;
+        const fs::directory_iterator tried(locked, error);
+        ASSERT_TRUE(error) << "the test needs a folder that it cannot read";
+        files::removeLeftovers(folder.native());
+    }
+    fs::permissions(locked, fs::perms::owner_all);
+    for (const char* name : {"a", "b", "c"})
+        EXPECT_EQ(fs::exists(leftoverIn(name)), folder / name == locked) << name;
 }
 
 TEST_F(Files, OnlyANameThatStaysInItsFolderIsPlain)
