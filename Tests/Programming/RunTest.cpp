@@ -193,6 +193,16 @@ TEST_F(RunningProgram, ShowsNoPanelForAProgramCutShortAfterOneSentWhole)
     play({"expect key:stopProgramming", "expect-no img_showBg"});
 }
 
+TEST_F(RunningProgram, ShowsNoPanelForAProgramStoppedSinceItWasSentWhole)
+{
+    programmingData().MapContainVirBtnInsert(1, 0);
+    finishDownload();
+    play({"expect img_showBg", "tap btn_start", "link down", "wait 0.1", "link up"});
+    // What the robot runs once back is no longer the program that the stop ended.
+    report("01");
+    play({"expect key:stopProgramming", "expect-no img_showBg"});
+}
+
 TEST_F(RunningProgram, IsOutOfReachUnderThePromptAndTheSearchAboutTheLink)
 {
     finishDownload();

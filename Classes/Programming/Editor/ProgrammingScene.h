@@ -55,8 +55,6 @@ private:
     /// back. Only a program that this editor has sent whole, and not stopped since, gets its panel again.
     void showReportedRun();
     void setRunning(bool running);
-    /// Takes the sending overlay away; whether it was up.
-    bool closeSendingOverlay();
     /// The robot has taken the program whole: the overlay goes, and the panel and the notices come. Nothing once a
     /// stop or a lost link has ended the sending.
     void removeDownloadCodeLayer();

@@ -21,6 +21,15 @@ namespace {
 constexpr int PanelZ = 100;
 constexpr int OverlayZ = 200;
 
+/// Removes the layer, if one is up, and forgets it; whether one was.
+bool takeDown(Node*& layer)
+{
+    if (!layer)
+        return false;
+    std::exchange(layer, nullptr)->removeFromParent();
+    return true;
+}
+
 } // namespace
 
 void ProgrammingScene::onTouchBegin()
@@ -56,7 +65,7 @@ void ProgrammingScene::runProgram()
 void ProgrammingScene::stopProgram()
 {
     // A stop while sending shows the notices, as the end of the sending would, but no panel: nothing runs.
-    if (closeSendingOverlay())
+    if (takeDown(downloadCodeLayer_))
         programmingData().showProNote(this, [] {});
     endRunning();
     isSentWhole_ = false;
@@ -65,9 +74,8 @@ void ProgrammingScene::stopProgram()
 
 void ProgrammingScene::endRunning()
 {
-    closeSendingOverlay();
-    if (programmingShowLayer_) {
-        std::exchange(programmingShowLayer_, nullptr)->removeFromParent();
+    takeDown(downloadCodeLayer_);
+    if (takeDown(programmingShowLayer_)) {
         // With offline programming on, the program runs on and reads the controls once the robot is back.
         programmingData().releaseControls();
     }
@@ -97,17 +105,9 @@ void ProgrammingScene::setRunning(bool running)
     GlobalFunction::setBtnTitleScaleByWidth(runButton_, tr(running ? "stopProgramming" : "startProgramming"), 20);
 }
 
-bool ProgrammingScene::closeSendingOverlay()
-{
-    if (!downloadCodeLayer_)
-        return false;
-    std::exchange(downloadCodeLayer_, nullptr)->removeFromParent();
-    return true;
-}
-
 void ProgrammingScene::removeDownloadCodeLayer()
 {
-    if (!closeSendingOverlay())
+    if (!takeDown(downloadCodeLayer_))
         return;
     isSentWhole_ = true;
     showProgrammingShowLayer();
