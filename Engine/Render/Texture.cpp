@@ -2,7 +2,7 @@
 
 #include "Core/Events.h"
 #include "Core/MainThread.h"
-#include "Render/DecodingLine.h"
+#include "Render/DecodingTurns.h"
 #include "Render/Shader.h"
 #include "Render/TextureData.h"
 #include "Services/Files.h"
@@ -22,6 +22,9 @@ namespace {
 constexpr int64_t LargestOutsidePixels = 4'000'000;
 /// A PNG is read whole, however much it is halved, which takes time: one from outside of more pixels is refused.
 constexpr int64_t MostOutsidePngPixels = 4 * LargestOutsidePixels;
+
+/// A frame's first drawings are decoded on so many threads, its own among them.
+constexpr size_t FirstDrawingThreads = 4;
 
 using Pending = std::future<std::optional<Bitmap>>;
 
@@ -158,7 +161,7 @@ void takeBitmaps(std::span<const FirstDrawing> pictures, const std::function<voi
     };
     {
         std::vector<std::jthread> helpers;
-        for (size_t helper = 1; helper < std::min(DecodingThreads, pictures.size()); ++helper)
+        for (size_t helper = 1; helper < std::min(FirstDrawingThreads, pictures.size()); ++helper)
             helpers.emplace_back([&] {
                 while (decodeNext()) {
                 }

@@ -1,6 +1,6 @@
-#include "Render/DecodingLine.h"
 #include "Render/DrawBatches.h"
 #include "Render/Gles/Program.h"
+#include "Render/PicturesInView.h"
 #include "Render/Renderer.h"
 #include "Services/Files.h"
 

@@ -1,8 +1,9 @@
 #include "Render/Texture.h"
 #include "Core/Events.h"
 #include "Core/MainThread.h"
-#include "Render/DecodingLine.h"
+#include "Render/DecodingTurns.h"
 #include "Render/DrawBatches.h"
+#include "Render/PicturesInView.h"
 #include "Render/TextureData.h"
 #include "Support/Pictures.h"
 #include "Support/StageTest.h"
@@ -321,7 +322,7 @@ TEST_F(Textures, APictureInViewIsDecodedBeforeThoseOutOfViewWhichGiveWayToItMidw
     // Three hold their turns from the moment that they open their pipes, and a frame shows a photo whose decoding
     // takes a while.
     std::vector<std::unique_ptr<PipedPicture>> holders;
-    for (int holder = 1; holder < static_cast<int>(DecodingThreads); ++holder) {
+    for (int holder = 1; holder < static_cast<int>(OutsideDecodingTurns); ++holder) {
         holders.push_back(std::make_unique<PipedPicture>("holder" + std::to_string(holder)));
         ASSERT_TRUE(comesTrue([&] { return holders.back()->isOpened(); })) << holder;
     }
