@@ -292,8 +292,8 @@ void TextureCache::refuse(const std::string& path, const std::optional<files::St
     // have renamed another file in, and its texture may have been made.
     if (!file || files::stamp(path) != file)
         return;
-    if (const auto found = textures_.find(path); found != textures_.end() && found->second->data().stamp == file)
-        textures_.erase(found);
+    // Any texture of the path is then of that file, since `get` replaces one whose file has been written anew.
+    textures_.erase(path);
     refused_.insert_or_assign(path, *file);
     raiseEvent(PictureRefusedEvent, path);
 }
