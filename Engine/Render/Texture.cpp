@@ -234,40 +234,6 @@ Ref<Texture> TextureCache::get(const std::string& path)
     return textures_[path] = make<Texture>(std::move(data));
 }
 
-void TextureCache::load(const std::string& path, std::function<void(Ref<Texture>)> done)
-{
-    // The header is read here, which reports a file that is no picture, and the pixels as a first drawing would.
-    const Ref<Texture> measured = get(path);
-    std::optional<Source> source;
-    if (measured) {
-        source.emplace(measured->data());
-        // It is waited for.
-        source->need = std::make_shared<std::atomic<Need>>(Need::Now);
-    }
-    const auto bitmap = std::make_shared<std::optional<Bitmap>>();
-    runInBackground(
-        [bitmap, source = std::move(source)] {
-            if (source)
-                *bitmap = source->decode(0);
-        },
-        [bitmap, path, measured, done = std::move(done)] {
-            // A file written anew meanwhile has a texture of its own, which its first drawing decodes: the pixels
-            // read here may be those of the file before.
-            Ref<Texture> texture = getInstance()->get(path);
-            if (texture && texture == measured) {
-                if (*bitmap) {
-                    std::promise<std::optional<Bitmap>> decoded;
-                    decoded.set_value(std::move(*bitmap));
-                    texture->data().decodedAhead = decoded.get_future();
-                } else {
-                    files::reportBadAsset(path);
-                    texture = nullptr;
-                }
-            }
-            done(texture);
-        });
-}
-
 void TextureCache::decodeAhead()
 {
     for (const auto& [path, texture] : textures_)

@@ -131,28 +131,6 @@ TEST_F(Textures, ARefusalLandsOnlyOnTheFileThatItsDecodingRead)
     EXPECT_TRUE(refused.empty());
 }
 
-TEST_F(Textures, APictureLoadedInTheBackgroundGoesOnlyToTheFileThatWasDecoded)
-{
-    const std::string path = files::writableFolder() + "kit.png";
-    pictures::write(pictures::clearPng(16, 16), path);
-    Ref<Texture> loaded;
-    TextureCache::getInstance()->load(path, [&](Ref<Texture> texture) { loaded = std::move(texture); });
-    // The worker takes its work in order: once this has run, the picture is decoded, and waits for the main thread.
-    std::atomic<bool> isDecoded = false;
-    runInBackground([&] { isDecoded = true; });
-    while (!isDecoded)
-        std::this_thread::sleep_for(1ms);
-    // A fetch renames another picture in meanwhile.
-    const std::string fetched = files::temporaryBeside(path);
-    pictures::write(pictures::clearPng(32, 32), fetched);
-    ASSERT_TRUE(files::rename(fetched, path));
-
-    ASSERT_TRUE(settleBackgroundWork(10s));
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->size(), (Size{32, 32}));
-    EXPECT_EQ(loaded->data().takeBitmap(0).width, 32);
-}
-
 TEST_F(Textures, APictureFromOutsideIsDecodedInTheBackgroundAsTheLevelThatItIsDrawnAt)
 {
     struct Case {
