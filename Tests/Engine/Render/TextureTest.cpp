@@ -236,13 +236,14 @@ TEST_F(Textures, ADecodingWhosePictureHasGoneEndsWithoutDecodingWhenItsTurnComes
     EXPECT_EQ(opened, 0);
 }
 
-/// A picture whose file becomes a named pipe once its header has been read: a decoding that opens it holds its turn
-/// until the test writes the file, and the test sees that it has opened it.
+/// A picture whose file becomes a named pipe once its header has been read: a decoding that opens it holds its turn,
+/// and the working memory that the header told, until the test writes the file; the test sees that it has opened it.
 class PipedPicture {
 public:
-    explicit PipedPicture(const std::string& name) : path_(files::writableFolder() + name + ".jpg")
+    explicit PipedPicture(const std::string& name, const pictures::Bytes& header = pictures::jpeg(16, 16))
+        : path_(files::writableFolder() + name + ".jpg")
     {
-        pictures::write(file_, path_);
+        pictures::write(header, path_);
         texture_ = TextureCache::getInstance()->get(path_);
         std::filesystem::remove(path_);
         EXPECT_EQ(mkfifo(path_.c_str(), S_IRUSR | S_IWUSR), 0);
@@ -274,6 +275,18 @@ private:
     Ref<Texture> texture_;
     int end_ = -1;
 };
+
+TEST_F(Textures, DecodingsFromOutsideHoldNoMoreWorkingMemoryTogetherThanTheyShare)
+{
+    // The decoder of each keeps 72 MB of coefficients: two would hold more than the 128 MiB that the decodings share.
+    const pictures::Bytes photo = pictures::progressivePhoto(6000, 4000, 2, 2);
+    PipedPicture first("first", photo);
+    ASSERT_TRUE(comesTrue([&] { return first.isOpened(); }));
+    PipedPicture second("second", photo);
+    EXPECT_FALSE(comesTrue([&] { return second.isOpened(); }, 200ms)) << "decoded beside the first, with turns free";
+    first.finish();
+    EXPECT_TRUE(comesTrue([&] { return second.isOpened(); }));
+}
 
 /// Whether this process has the file open.
 bool isOpenHere(const std::string& path)
