@@ -72,10 +72,11 @@ public:
         glViewport(GLint(viewport.x), GLint(viewport.y), GLsizei(viewport.width), GLsizei(viewport.height));
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        // A frame that draws nothing has nothing in view.
+        inView_.show(frame);
         if (frame.vertices.empty())
             return;
 
-        inView_.show(frame);
         uploadFirstDrawings(frame);
         pointAt(frame.vertices.front());
         const Transform toPixels = Transform::placing(
