@@ -2,7 +2,7 @@
 
 #include "Core/Events.h"
 #include "Core/MainThread.h"
-#include "Render/DecodingLine.h"
+#include "Render/DecodingTurns.h"
 #include "Render/Shader.h"
 #include "Render/TextureData.h"
 #include "Services/Files.h"
@@ -22,6 +22,9 @@ namespace {
 constexpr int64_t LargestOutsidePixels = 4'000'000;
 /// A PNG is read whole, however much it is halved, which takes time: one from outside of more pixels is refused.
 constexpr int64_t MostOutsidePngPixels = 4 * LargestOutsidePixels;
+
+/// A frame's first drawings are decoded on so many threads, its own among them.
+constexpr size_t FirstDrawingThreads = 4;
 
 using Pending = std::future<std::optional<Bitmap>>;
 
@@ -158,7 +161,7 @@ void takeBitmaps(std::span<const FirstDrawing> pictures, const std::function<voi
     };
     {
         std::vector<std::jthread> helpers;
-        for (size_t helper = 1; helper < std::min(DecodingThreads, pictures.size()); ++helper)
+        for (size_t helper = 1; helper < std::min(FirstDrawingThreads, pictures.size()); ++helper)
             helpers.emplace_back([&] {
                 while (decodeNext()) {
                 }
@@ -231,40 +234,6 @@ Ref<Texture> TextureCache::get(const std::string& path)
     return textures_[path] = make<Texture>(std::move(data));
 }
 
-void TextureCache::load(const std::string& path, std::function<void(Ref<Texture>)> done)
-{
-    // The header is read here, which reports a file that is no picture, and the pixels as a first drawing would.
-    const Ref<Texture> measured = get(path);
-    std::optional<Source> source;
-    if (measured) {
-        source.emplace(measured->data());
-        // It is waited for.
-        source->need = std::make_shared<std::atomic<Need>>(Need::Now);
-    }
-    const auto bitmap = std::make_shared<std::optional<Bitmap>>();
-    runInBackground(
-        [bitmap, source = std::move(source)] {
-            if (source)
-                *bitmap = source->decode(0);
-        },
-        [bitmap, path, measured, done = std::move(done)] {
-            // A file written anew meanwhile has a texture of its own, which its first drawing decodes: the pixels
-            // read here may be those of the file before.
-            Ref<Texture> texture = getInstance()->get(path);
-            if (texture && texture == measured) {
-                if (*bitmap) {
-                    std::promise<std::optional<Bitmap>> decoded;
-                    decoded.set_value(std::move(*bitmap));
-                    texture->data().decodedAhead = decoded.get_future();
-                } else {
-                    files::reportBadAsset(path);
-                    texture = nullptr;
-                }
-            }
-            done(texture);
-        });
-}
-
 void TextureCache::decodeAhead()
 {
     for (const auto& [path, texture] : textures_)
@@ -289,8 +258,8 @@ void TextureCache::refuse(const std::string& path, const std::optional<files::St
     // have renamed another file in, and its texture may have been made.
     if (!file || files::stamp(path) != file)
         return;
-    if (const auto found = textures_.find(path); found != textures_.end() && found->second->data().stamp == file)
-        textures_.erase(found);
+    // Any texture of the path is then of that file, since `get` replaces one whose file has been written anew.
+    textures_.erase(path);
     refused_.insert_or_assign(path, *file);
     raiseEvent(PictureRefusedEvent, path);
 }

@@ -5,7 +5,6 @@
 #include "Core/Singleton.h"
 #include "Services/Files.h"
 
-#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -38,9 +37,6 @@ public:
     /// Null, and reported, for a missing or damaged PNG or JPEG file. A picture from outside whose file has been
     /// written anew, or has gone, since its texture was made is read anew; nodes that show the old texture keep it.
     Ref<Texture> get(const std::string& path);
-    /// Decodes on the worker thread; `done` runs on the main thread, never inside this call, with the texture of the
-    /// file as it is then, which holds the pixels decoded only if they are that file's.
-    void load(const std::string& path, std::function<void(Ref<Texture>)> done);
 
     /// Starts decoding, each on a thread of its own, the pictures that have been asked for and not yet drawn, so that
     /// the first frame finds them ready. For the time in which a screen is still being opened.

@@ -266,6 +266,33 @@ TEST_F(Driving, DroppingAPictureDoesNotWaitForItsDecoding)
     letGo();
 }
 
+TEST_F(Driving, MarksAsInViewOnlyThePicturesFromOutsideThatTheLastFrameDrew)
+{
+    // Their decodings are needed now, and those of the others later: after a frame that draws nothing, all of them.
+    const auto outside = [](const std::string& name) {
+        const std::string path = files::writableFolder() + name;
+        std::filesystem::copy_file(files::resolve(LatePicture::Path), path);
+        return TextureCache::getInstance()->get(path);
+    };
+    const Ref<Texture> first = outside("first.png");
+    const Ref<Texture> second = outside("second.png");
+    const auto needs = [&] {
+        const auto named = [](Need need) { return need == Need::Now ? "now" : need == Need::Later ? "later" : "none"; };
+        return std::vector<std::string>{named(*first->data().need), named(*second->data().need)};
+    };
+    EXPECT_THAT(needs(), testing::ElementsAre("later", "later"));
+    Node* shown = scene->addChild(make<Sprite>(first->data().name));
+    drive("draw");
+    EXPECT_THAT(needs(), testing::ElementsAre("now", "later"));
+    shown->removeFromParent();
+    scene->addChild(make<Sprite>(second->data().name));
+    drive("draw");
+    EXPECT_THAT(needs(), testing::ElementsAre("later", "now"));
+    scene->removeAllChildren();
+    drive("draw");
+    EXPECT_THAT(needs(), testing::ElementsAre("later", "later"));
+}
+
 /// The driver drawing as a window does.
 class DrivingAsAWindow : public Driving {
 protected:

@@ -225,10 +225,18 @@ inline Bytes progressivePhoto(int width, int height, int across, int down)
     return file;
 }
 
+/// What a camera may add to its photos.
+struct PhotoExtras {
+    /// A restart marker after every so many blocks of 16 x 16 pixels, none for 0.
+    unsigned restartInterval = 0;
+    /// A segment of notes (0xE1) after the header (0xE0), such as a camera's, which may hold a thumbnail.
+    Bytes notes;
+};
+
 /// A colour JPEG in 4:2:0, as a camera makes it, of waves a few pixels long and of another length in each channel, so
 /// that every block holds detail: the picture moved by a pixel, or by a row, looks different, and so does one scaled
 /// by its decoder from one halved afterwards. Made by the JPEG library, as a camera would.
-inline Bytes photoJpeg(int width, int height)
+inline Bytes photoJpeg(int width, int height, const PhotoExtras& extras = {})
 {
     jpeg_compress_struct encoder{};
     jpeg_error_mgr errors{};
@@ -243,7 +251,10 @@ inline Bytes photoJpeg(int width, int height)
     encoder.in_color_space = JCS_RGB;
     jpeg_set_defaults(&encoder);
     jpeg_set_quality(&encoder, 90, TRUE);
+    encoder.restart_interval = extras.restartInterval;
     jpeg_start_compress(&encoder, TRUE);
+    if (!extras.notes.empty())
+        jpeg_write_marker(&encoder, JPEG_APP0 + 1, extras.notes.data(), static_cast<unsigned>(extras.notes.size()));
     Bytes row(size_t(width) * 3);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {

@@ -1,6 +1,6 @@
-#include "Render/DecodingLine.h"
 #include "Render/DrawBatches.h"
 #include "Render/Gles/Program.h"
+#include "Render/PicturesInView.h"
 #include "Render/Renderer.h"
 #include "Services/Files.h"
 
@@ -72,10 +72,11 @@ public:
         glViewport(GLint(viewport.x), GLint(viewport.y), GLsizei(viewport.width), GLsizei(viewport.height));
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        // A frame that draws nothing has nothing in view.
+        inView_.show(frame);
         if (frame.vertices.empty())
             return;
 
-        inView_.show(frame);
         uploadFirstDrawings(frame);
         pointAt(frame.vertices.front());
         const Transform toPixels = Transform::placing(

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -27,10 +29,15 @@ public:
     void add(const std::string& name, size_t amount, std::atomic<Need>& need, bool keeps = false)
     {
         const size_t before = quota_.waitingWhoNeedMoreThan(Need::None);
+        {
+            const std::lock_guard lock(mutex_);
+            waiting_.push_back({name, &need});
+        }
         threads_.emplace_back([this, name, amount, &need, keeps] {
             std::optional<Quota::Share> share = quota_.take(amount, need);
             const std::lock_guard lock(mutex_);
             served_.push_back(share ? name : name + " left");
+            std::erase_if(waiting_, [&](const Taker& taker) { return taker.name == name; });
             if (keeps)
                 kept_.push_back(std::move(share));
         });
@@ -43,17 +50,47 @@ public:
         return served_;
     }
 
-    /// Once every taker has been served or has left; then gives back what was kept.
+    /// Once every taker has been served or has left; then gives back what was kept. A taker that still waits ten
+    /// seconds on, as after a wake-up that the quota lost, fails the test and is made to leave the line, so that the
+    /// test ends.
     std::vector<std::string> finish()
     {
+        const auto isEmpty = [&] {
+            const std::lock_guard lock(mutex_);
+            return waiting_.empty();
+        };
+        if (!comesTrue(isEmpty)) {
+            std::string names;
+            {
+                const std::lock_guard lock(mutex_);
+                for (const Taker& taker : waiting_) {
+                    names += (names.empty() ? "" : ", ") + taker.name;
+                    *taker.need = Need::None;
+                }
+            }
+            ADD_FAILURE() << "Still waiting ten seconds on: " << names;
+            quota_.reconsider();
+            if (!comesTrue(isEmpty)) {
+                std::fprintf(stderr, "Takers that do not leave the line when they no longer need a share: %s\n",
+                             names.c_str());
+                std::abort();
+            }
+        }
         threads_.clear();
         kept_.clear();
         return served();
     }
 
 private:
+    struct Taker {
+        std::string name;
+        std::atomic<Need>* need = nullptr;
+    };
+
     Quota& quota_;
     std::mutex mutex_;
+    /// Those not yet served, nor left.
+    std::vector<Taker> waiting_;
     std::vector<std::string> served_;
     std::vector<std::optional<Quota::Share>> kept_;
     std::vector<std::jthread> threads_;
@@ -90,8 +127,26 @@ TEST(Quota, PassesNoOneOverForALaterTakerWhoseShareWouldFit)
 
     // Once the first is served, the one after it finds enough left as it is.
     held.reset();
-    EXPECT_TRUE(comesTrue([&] { return takers.served().size() == 2; }));
     EXPECT_THAT(takers.finish(), testing::UnorderedElementsAre("large", "small"));
+}
+
+TEST(Quota, ServesEachWhoseShareIsFreeOnceThoseAheadOfItHaveBeenServed)
+{
+    // They all keep their shares, so that each but the first is served only once told that the one ahead of it has
+    // left the line, whichever of them the quota wakes first. Those who wait longest are woken first by some systems:
+    // those needed later, who asked first.
+    Quota quota(10);
+    std::optional<Quota::Share> held = quota.take(10);
+    std::atomic<Need> now = Need::Now;
+    std::atomic<Need> later = Need::Later;
+    Takers takers(quota);
+    for (const char* name : {"first later", "second later"})
+        takers.add(name, 1, later, true);
+    for (const char* name : {"first now", "second now", "third now"})
+        takers.add(name, 1, now, true);
+    held.reset();
+    EXPECT_THAT(takers.finish(),
+                testing::UnorderedElementsAre("first now", "second now", "third now", "first later", "second later"));
 }
 
 TEST(Quota, ANeedThatChangesWhileItWaitsMovesItInTheLine)

@@ -1,8 +1,9 @@
 #include "Render/Texture.h"
 #include "Core/Events.h"
 #include "Core/MainThread.h"
-#include "Render/DecodingLine.h"
+#include "Render/DecodingTurns.h"
 #include "Render/DrawBatches.h"
+#include "Render/PicturesInView.h"
 #include "Render/TextureData.h"
 #include "Support/Pictures.h"
 #include "Support/StageTest.h"
@@ -130,28 +131,6 @@ TEST_F(Textures, ARefusalLandsOnlyOnTheFileThatItsDecodingRead)
     EXPECT_TRUE(refused.empty());
 }
 
-TEST_F(Textures, APictureLoadedInTheBackgroundGoesOnlyToTheFileThatWasDecoded)
-{
-    const std::string path = files::writableFolder() + "kit.png";
-    pictures::write(pictures::clearPng(16, 16), path);
-    Ref<Texture> loaded;
-    TextureCache::getInstance()->load(path, [&](Ref<Texture> texture) { loaded = std::move(texture); });
-    // The worker takes its work in order: once this has run, the picture is decoded, and waits for the main thread.
-    std::atomic<bool> isDecoded = false;
-    runInBackground([&] { isDecoded = true; });
-    while (!isDecoded)
-        std::this_thread::sleep_for(1ms);
-    // A fetch renames another picture in meanwhile.
-    const std::string fetched = files::temporaryBeside(path);
-    pictures::write(pictures::clearPng(32, 32), fetched);
-    ASSERT_TRUE(files::rename(fetched, path));
-
-    ASSERT_TRUE(settleBackgroundWork(10s));
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->size(), (Size{32, 32}));
-    EXPECT_EQ(loaded->data().takeBitmap(0).width, 32);
-}
-
 TEST_F(Textures, APictureFromOutsideIsDecodedInTheBackgroundAsTheLevelThatItIsDrawnAt)
 {
     struct Case {
@@ -257,13 +236,14 @@ TEST_F(Textures, ADecodingWhosePictureHasGoneEndsWithoutDecodingWhenItsTurnComes
     EXPECT_EQ(opened, 0);
 }
 
-/// A picture whose file becomes a named pipe once its header has been read: a decoding that opens it holds its turn
-/// until the test writes the file, and the test sees that it has opened it.
+/// A picture whose file becomes a named pipe once its header has been read: a decoding that opens it holds its turn,
+/// and the working memory that the header told, until the test writes the file; the test sees that it has opened it.
 class PipedPicture {
 public:
-    explicit PipedPicture(const std::string& name) : path_(files::writableFolder() + name + ".jpg")
+    explicit PipedPicture(const std::string& name, const pictures::Bytes& header = pictures::jpeg(16, 16))
+        : path_(files::writableFolder() + name + ".jpg")
     {
-        pictures::write(file_, path_);
+        pictures::write(header, path_);
         texture_ = TextureCache::getInstance()->get(path_);
         std::filesystem::remove(path_);
         EXPECT_EQ(mkfifo(path_.c_str(), S_IRUSR | S_IWUSR), 0);
@@ -296,6 +276,18 @@ private:
     int end_ = -1;
 };
 
+TEST_F(Textures, DecodingsFromOutsideHoldNoMoreWorkingMemoryTogetherThanTheyShare)
+{
+    // The decoder of each keeps 72 MB of coefficients: two would hold more than the 128 MiB that the decodings share.
+    const pictures::Bytes photo = pictures::progressivePhoto(6000, 4000, 2, 2);
+    PipedPicture first("first", photo);
+    ASSERT_TRUE(comesTrue([&] { return first.isOpened(); }));
+    PipedPicture second("second", photo);
+    EXPECT_FALSE(comesTrue([&] { return second.isOpened(); }, 200ms)) << "decoded beside the first, with turns free";
+    first.finish();
+    EXPECT_TRUE(comesTrue([&] { return second.isOpened(); }));
+}
+
 /// Whether this process has the file open.
 bool isOpenHere(const std::string& path)
 {
@@ -321,7 +313,7 @@ TEST_F(Textures, APictureInViewIsDecodedBeforeThoseOutOfViewWhichGiveWayToItMidw
     // Three hold their turns from the moment that they open their pipes, and a frame shows a photo whose decoding
     // takes a while.
     std::vector<std::unique_ptr<PipedPicture>> holders;
-    for (int holder = 1; holder < static_cast<int>(DecodingThreads); ++holder) {
+    for (int holder = 1; holder < static_cast<int>(OutsideDecodingTurns); ++holder) {
         holders.push_back(std::make_unique<PipedPicture>("holder" + std::to_string(holder)));
         ASSERT_TRUE(comesTrue([&] { return holders.back()->isOpened(); })) << holder;
     }

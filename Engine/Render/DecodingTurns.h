@@ -3,16 +3,15 @@
 #include "Core/Quota.h"
 #include "Render/Bitmap.h"
 
-#include <memory>
-#include <vector>
+#include <atomic>
+#include <optional>
+#include <string>
 
 namespace tumbix {
 
-struct DrawBatches;
-
-/// A frame's pictures are decoded on so many threads, its own among them, and the decodings of pictures from outside
-/// in the background take so many turns.
-inline constexpr size_t DecodingThreads = 4;
+/// How many decodings of pictures from outside run at a time, wherever they run: in the background, or for a frame's
+/// first drawings.
+inline constexpr size_t OutsideDecodingTurns = 4;
 /// What the decoders of pictures from outside may hold together besides the pictures: a progressive photo of
 /// 24,000,000 pixels in 4:2:0 keeps 72 MB of coefficients, one of 12,000,000 half that.
 inline constexpr size_t OutsideWorkingBytes = size_t{128} << 20;
@@ -26,16 +25,5 @@ std::optional<Bitmap> decodeInTurn(const std::string& file, Decoding decoding, s
 
 /// Has the decodings that wait for their turn look at their needs again, once some have changed.
 void reconsiderDecodings();
-
-/// Which of the pictures from outside a renderer shows: the decodings of those that its last frame drew are needed
-/// now, and those of the others later.
-class PicturesInView {
-public:
-    /// For each frame, before it is drawn.
-    void show(const DrawBatches& frame);
-
-private:
-    std::vector<std::shared_ptr<std::atomic<Need>>> shown_;
-};
 
 } // namespace tumbix
