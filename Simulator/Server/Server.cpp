@@ -110,6 +110,9 @@ public:
 
     void setFault(Fault fault)
     {
+        // Made now, and once, so that its answer does not keep a client waiting past its time for silence.
+        if (fault.kind == Fault::Kind::LargePng)
+            largePng();
         const std::scoped_lock lock(mutex_);
         fault_ = std::move(fault);
         ++faultNumber_;
