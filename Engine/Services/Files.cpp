@@ -115,11 +115,13 @@ bool isRunning(pid_t process)
     return process != getpid() && (kill(process, 0) == 0 || errno == EPERM);
 }
 
-/// A folder, and not a link to one, which could lead a walk out of the folder that it was given.
+/// A folder, and not a link to one, which could lead a walk out of the folder that it was given. The kind comes with
+/// the folder's listing, where the file system gives it: asking each entry's status would cost the start a look at
+/// every file that it passes.
 bool isRealFolder(const fs::directory_entry& entry)
 {
     std::error_code error;
-    return fs::is_directory(entry.symlink_status(error));
+    return !entry.is_symlink(error) && entry.is_directory(error);
 }
 
 bool isTemporary(const fs::directory_entry& entry)

@@ -151,6 +151,30 @@ TEST_F(Files, WhatAnUnpackingOfAnEndedRunLeftIsRemovedAndOneUnderWayIsNot)
     EXPECT_TRUE(files::exists(folder + "manual_1.zip.tmp")) << "an interrupted download, as the manual's cell reads it";
 }
 
+TEST_F(Files, TheSweepFollowsNoLinkToAFolder)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = files::writableFolder();
+    // Deeper than the sweep looks: what a link leads to may be anywhere, and none of it is the sweep's.
+    const fs::path far = folder / "far/out/of/reach";
+    const fs::path leftover = far / "pages/.writing-5f3a9c01d2e4b6a7-1";
+    const fs::path unpacking = far / ".unpacking";
+    ASSERT_TRUE(files::createFolder((far / "pages").native()));
+    ASSERT_TRUE(files::createFolder(unpacking.native()));
+    makeEmpty(leftover);
+    makeEmpty(unpacking / "001.png");
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+    for (const fs::path& path : {unpacking / "001.png", unpacking})
+        fs::last_write_time(path, longAgo);
+    ASSERT_TRUE(files::createFolder((folder / "kits").native()));
+    fs::create_directory_symlink(far / "pages", folder / "pages");
+    fs::create_directory_symlink(far, folder / "kits/manual_1");
+
+    files::removeLeftovers(folder.native());
+    EXPECT_TRUE(fs::exists(leftover));
+    EXPECT_TRUE(fs::exists(unpacking / "001.png"));
+}
+
 /// Takes from this thread, while it lives, the rights by which root reads every folder, so that a folder of mode 000
 /// cannot be read under root either, as it cannot by the user of an app.
 class WithoutReadingEveryFolder {
