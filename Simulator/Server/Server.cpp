@@ -29,6 +29,8 @@ struct Answer {
     int status = 200;
     std::string type;
     std::string body;
+    /// Where a redirect leads.
+    std::string location;
 };
 
 Answer errorPage(int status)
@@ -144,6 +146,9 @@ private:
         };
         http.Post("/", route(&Site::form));
         http.Get("/upload/(.+)", route(&Site::upload));
+        http.Get("/moved/(.+)", [this](const Request& request, Response& response) {
+            send({302, "text/plain", "moved", "/upload/" + request.matches[1].str()}, request, response);
+        });
         http.Get(R"(/TrundorVersion/(\w+))", route(&Site::webPage));
     }
 
@@ -205,6 +210,13 @@ private:
             answer.body = std::move(picture);
 
         response.status = answer.status;
+        // Its few bytes come in chunks, so that a client which judged a body by the framing of the first answer would
+        // take an unsized one behind it as whole.
+        if (!answer.location.empty()) {
+            response.set_header("Location", answer.location);
+            return response.set_chunked_content_provider(
+                answer.type, provideChunked(std::move(answer.body), {Fault::Kind::Chunked}));
+        }
         if (fault.kind == Fault::Kind::CutUnsized && answer.status == 200)
             return response.set_content_provider(answer.type, provideUnsized(std::move(answer.body), fault.amount));
         if ((fault.kind == Fault::Kind::Chunked || fault.kind == Fault::Kind::CutChunked) && answer.status == 200)

@@ -150,14 +150,20 @@ TEST_F(Update, AFailureAtAnyStepIsToldAndARetrySucceeds)
     }
 }
 
-TEST_F(Update, AnUnusableOfferDoesNotSendTheLastSensorsFile)
+TEST_F(Update, AnUnusableOfferOrACutFileDoesNotSendTheLastSensorsFile)
 {
-    startFromList();
-    play({"settle", "server garbage edu_sensor_update"});
-    runToDialog();
-    EXPECT_TRUE(shows("check network states"));
-    EXPECT_THAT(received(), testing::ElementsAre(testing::Key(Laser)));
-    play({"wait 0.1", "robot expect mode 1"});
+    // By then the first sensor has its file and the robot stays in its transfer mode, which the failure ends.
+    for (const char* fault : {"server garbage edu_sensor_update", "server cut-unsized 50 .bin", "server empty .bin"}) {
+        SCOPED_TRACE(fault);
+        restart();
+        begin();
+        startFromList();
+        play({"settle", fault});
+        runToDialog();
+        EXPECT_TRUE(shows("check network states"));
+        EXPECT_THAT(received(), testing::ElementsAre(testing::Key(Laser)));
+        play({"wait 0.1", "robot expect mode 1"});
+    }
 }
 
 TEST_F(Update, ALinkLostAtAnyStepIsToldAndARetrySucceeds)

@@ -182,6 +182,8 @@ TEST_F(Transfers, ADownloadThatMustBeFramedIsKeptOnlyWithAllTheBodyThatItsAnswer
         /// What the file holds afterwards.
         std::string kept;
         Downloader::Framing framing = Downloader::Framing::Required;
+        /// Asked for at an address that redirects to the file, with an answer framed by chunks.
+        bool isRedirected = false;
     };
     const std::string old = "old";
     const std::string half = bytes.substr(0, bytes.size() / 2);
@@ -197,15 +199,21 @@ TEST_F(Transfers, ADownloadThatMustBeFramedIsKeptOnlyWithAllTheBodyThatItsAnswer
         {{Kind::Empty}, old},
         {{Kind::CutUnsized, 50}, half, Downloader::Framing::Any},
         {{Kind::Empty}, "", Downloader::Framing::Any},
+        // What counts is how the answer that the redirect leads to frames its body.
+        {{}, bytes, Downloader::Framing::Required, true},
+        {{Kind::Chunked, 0, "upload/"}, bytes, Downloader::Framing::Required, true},
+        {{Kind::CutUnsized, 50, "upload/"}, old, Downloader::Framing::Required, true},
+        {{Kind::Empty, 0, "upload/"}, old, Downloader::Framing::Required, true},
     };
     for (const Case& expected : cases) {
         SCOPED_TRACE(testing::PrintToString(std::tuple(static_cast<int>(expected.fault.kind), expected.fault.amount,
-                                                       static_cast<int>(expected.framing))));
+                                                       static_cast<int>(expected.framing), expected.isRedirected)));
         files::writeAtomically(folder + "a", old);
         server.setFault(expected.fault);
         Downloader downloader;
         watch(downloader);
-        downloader.createDownloadFileTask(url, folder + "a", "a", expected.framing);
+        downloader.createDownloadFileTask(expected.isRedirected ? server.url() + "/moved/a.bin" : url, folder + "a",
+                                          "a", expected.framing);
         settle();
         EXPECT_THAT(heard, ElementsAre(expected.kept == old ? "lost a" : "got a"));
         EXPECT_THAT(files::list(folder), Optional(ElementsAre("a")));
