@@ -71,8 +71,10 @@ bool WqZipArchive::extractEntry(const std::string& destination)
 
 bool WqZipArchive::copyEntryTo(const std::string& path)
 {
-    std::ofstream file(path, std::ios::binary);
-    const bool created = file.is_open();
+    // Written beside the file and renamed over it once whole, so that an entry that fails, or a kill on the way,
+    // leaves an earlier file of that name as it was; the start-up sweep removes a temporary file left by a kill.
+    const std::string temporary = files::temporaryBeside(path);
+    std::ofstream file(temporary, std::ios::binary);
     std::array<char, 4096> buffer{};
     int count = 0;
     while (file && (count = unzReadCurrentFile(archive_.get(), buffer.data(), buffer.size())) > 0)
@@ -81,9 +83,10 @@ bool WqZipArchive::copyEntryTo(const std::string& path)
 
     // Closing the entry checks its checksum.
     const bool whole = unzCloseCurrentFile(archive_.get()) == UNZ_OK && count == 0 && file;
-    if (created && !whole)
-        std::remove(path.c_str());
-    return whole;
+    if (whole && files::rename(temporary, path))
+        return true;
+    std::remove(temporary.c_str());
+    return false;
 }
 
 } // namespace tumbix

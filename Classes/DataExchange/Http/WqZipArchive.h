@@ -12,7 +12,8 @@ public:
     void setPassword(std::string password) { password_ = std::move(password); }
 
     /// Writes every entry below the folder, replacing files whatever `overwrite` says. False when there is no entry,
-    /// or one could not be written whole or would have left the folder; such an entry leaves no file.
+    /// or one could not be written whole or would have left the folder; such an entry leaves an earlier file of its
+    /// name as it was, and no file where there was none.
     bool unzipFileToAndOverWrite(const std::string& destination, bool overwrite = true);
 
     /// True when the folder exists afterwards.

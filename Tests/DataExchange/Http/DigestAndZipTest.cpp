@@ -3,7 +3,11 @@
 #include "Support/ServerTest.h"
 #include "Support/Zip.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
+#include <functional>
 
 namespace tumbix {
 namespace {
@@ -78,6 +82,62 @@ TEST_F(ZipArchive, FailsOnAnythingNotWrittenWhole)
 
     writeZip(zip, {{"taken/", ""}, {"taken", "a folder is in the way"}});
     EXPECT_FALSE(unpack());
+}
+
+TEST_F(ZipArchive, AnEntryNotWrittenWholeLeavesTheEarlierFile)
+{
+    // Where the first entry's data begins: after its local header, its name and its extra field.
+    const auto dataOf = [](const std::string& bytes) {
+        const auto field = [&](size_t at) {
+            return static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8;
+        };
+        return 30 + field(26) + field(28);
+    };
+    struct Case {
+        const char* fault;
+        bool compressed = false;
+        std::function<void(std::string&)> damage;
+        rlim_t largestFile = RLIM_INFINITY;
+        size_t size = 10'000;
+    };
+    const Case cases[] = {
+        {.fault = "a checksum that fails", .damage = [&](std::string& bytes) { bytes[dataOf(bytes) + 5000] = 'x'; }},
+        {.fault = "a read error",
+         .compressed = true,
+         .damage = [&](std::string& bytes) { bytes[dataOf(bytes)] = '\xff'; }},
+        {.fault = "a write error", .damage = [](std::string&) {}, .largestFile = 4096},
+        // The last piece is small enough to wait in the stream's buffer, so the write fails as the file is closed.
+        {.fault = "a write error on closing", .damage = [](std::string&) {}, .largestFile = 4200, .size = 4600},
+    };
+    const std::string earlier = "the firmware that was whole";
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.fault);
+        files::remove(out);
+        files::createFolder(out);
+        files::writeAtomically(out + "main.bin", earlier);
+        writeZip(zip, {{"main.bin", std::string(test.size, 'n')}}, test.compressed);
+        std::string bytes = files::read(zip).value_or("");
+        test.damage(bytes);
+        files::writeAtomically(zip, bytes);
+
+        // Beyond the limit a write fails with EFBIG instead of ending the process.
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit before = limit;
+        limit.rlim_cur = test.largestFile;
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool unpacked = unpack();
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+
+        EXPECT_FALSE(unpacked);
+        EXPECT_EQ(files::read(out + "main.bin"), earlier);
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(out))
+            names.push_back(entry.path().filename());
+        EXPECT_THAT(names, ElementsAre("main.bin")) << "no temporary file stays";
+    }
 }
 
 } // namespace
