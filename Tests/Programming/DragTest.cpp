@@ -23,7 +23,9 @@ struct Dragging : EditorTest {
     void takeFromPalette(const std::string& tab, int index)
     {
         play({"tap " + tab, "wait 0.5"});
-        const auto& offered = dynamic_cast<ElementBase&>(*find<ListView>("lv_elementMenu")->item(index)->children()[0]);
+        const ListView* palette = find<ListView>("lv_elementMenu");
+        ASSERT_TRUE(palette && palette->item(index)) << "the palette " << tab << " shows no block " << index;
+        const auto& offered = dynamic_cast<ElementBase&>(*palette->item(index)->children()[0]);
         finger("down", offered.toWorld(Point{8, -12}));
         drive("wait 0.25");
         finger("move", finger_ + Point{2, 0});
@@ -103,7 +105,7 @@ TEST_F(NarrowPalette, LeavesTheStartBlockInViewAndAWideBlockUnderTheFinger)
         EXPECT_LT(find("lv_elementMenu")->worldBounds().right(), startLeft) << tab;
     }
     // The motor blocks are the widest, and are shown smaller.
-    takeFromPalette("btn_action", 6);
+    ASSERT_NO_FATAL_FAILURE(takeFromPalette("btn_action", 6));
     const ElementBase& taken = *editor().draggedElement;
     EXPECT_EQ(taken.scale().x, 1);
     // The point that was taken stays under the finger, but for the move that picked the block up.
@@ -141,7 +143,7 @@ TEST_F(Dragging, MakesRoomForTheGhostWhichACancelTakesDown)
 {
     open({repeat("LoopCount_2", {waitFor("1")}), {"BreakE"}});
     const float before = block(4).toWorld(Point()).y;
-    takeFromPalette("btn_loop", 0);
+    ASSERT_NO_FATAL_FAILURE(takeFromPalette("btn_loop", 0));
     carryTo(on(block(2)));
     EXPECT_EQ(outline(), "LoopE(DeltaTimeE CopyE) LoopEndE BreakE");
     EXPECT_FLOAT_EQ(block(5).toWorld(Point()).y, before - lastChain().getAllHeight());
@@ -160,7 +162,7 @@ TEST_F(Dragging, EndsWhenAnotherFingerRunsSavesOrClears)
     for (const std::string button : {"btn_start", "btn_return", "btn_clear"}) {
         SCOPED_TRACE(button);
         open({waitFor("1")});
-        takeFromPalette("btn_loop", 1);
+        ASSERT_NO_FATAL_FAILURE(takeFromPalette("btn_loop", 1));
         carryTo(on(start()));
         const Point at = find(button)->worldBounds().center();
         for (const char* phase : {"down", "up"})
@@ -192,7 +194,7 @@ TEST_F(DraggingForTheRobot, EndsWhenTheRobotComesBackRunningTheProgramUnderItsPa
     play({"expect img_showBg", "link down", "wait 0.1", "tap tag:1003"});
 
     // A block held over the program as the robot comes back would go into it under the panel.
-    takeFromPalette("btn_loop", 1);
+    ASSERT_NO_FATAL_FAILURE(takeFromPalette("btn_loop", 1));
     carryTo(on(start()));
     drive("link up");
     receive("55 01 04 01 00 05 00 00 01");
@@ -207,7 +209,7 @@ TEST_F(DraggingForTheRobot, EndsWhenTheRobotComesBackRunningTheProgramUnderItsPa
 TEST_F(Dragging, PutsVariablesAndConditionsWhereTheyAreTakenAndNowhereElse)
 {
     open({{"ConditionE2"}});
-    takeFromPalette("btn_condition", 0);
+    ASSERT_NO_FATAL_FAILURE(takeFromPalette("btn_condition", 0));
     carryTo(block(1).getDefaultConElement()->toWorld(Point{5, -20}));
     letGo();
     ElementBase* comparison = block(1).getConditionElement();
@@ -215,7 +217,7 @@ TEST_F(Dragging, PutsVariablesAndConditionsWhereTheyAreTakenAndNowhereElse)
     EXPECT_THAT(compiled().at(1), StartsWith("A70505"));
 
     // The left input holds a variable's name already; the right one takes a variable block.
-    takeFromPalette("btn_sensor", 0);
+    ASSERT_NO_FATAL_FAILURE(takeFromPalette("btn_sensor", 0));
     carryTo(comparison->entry("variable1").nodeWidget->worldBounds().center() - Point{30, 0});
     letGo();
     ElementBase& variable = lastChain();
