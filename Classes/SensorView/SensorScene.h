@@ -9,6 +9,8 @@
 
 namespace tumbix {
 
+struct DownloadTask;
+
 /// Lists the controller's sensors and the phone's, on two tabs, and brings out-of-date sensors up to date.
 class SensorScene : public Scene {
 public:
@@ -45,6 +47,8 @@ private:
     void startSensorUpdate();
     void SensorDownloadCallback(const Sensor& sensor);
     void onSensorFirmwareOffer(const Sensor& sensor, const HttpResponse& response);
+    void onSensorFirmwareDownloaded(const Sensor& sensor, const DownloadTask& task);
+    static void onSensorFirmwareDownloadFailed();
     void downSensorFinsh(const Sensor& sensor);
     void StartUpdatesensor();
     static void failUpdate(const std::string& textKey);

@@ -157,12 +157,21 @@ void SensorScene::onSensorFirmwareOffer(const Sensor& sensor, const HttpResponse
     for (const std::string& text : {offer.down_address, folder + offer.filename, response.tag})
         logDebug("updateData.down_address=%s", text);
 
-    const auto downloaded = [this, sensor](const DownloadTask& task) {
-        logDebug("task.identifier.c_str()=%s", task.identifier);
-        downSensorFinsh(sensor);
-    };
-    NetRequest::downFirmBinFunc(offer.down_address, offer.filename, folder, run_->downloader, downloaded,
-                                [](const auto&...) { failUpdate(NetworkFailure); });
+    NetRequest::downFirmBinFunc(
+        offer.down_address, offer.filename, folder, run_->downloader,
+        [this, sensor](const DownloadTask& task) { onSensorFirmwareDownloaded(sensor, task); },
+        [](const auto&...) { onSensorFirmwareDownloadFailed(); });
+}
+
+void SensorScene::onSensorFirmwareDownloaded(const Sensor& sensor, const DownloadTask& task)
+{
+    logDebug("task.identifier.c_str()=%s", task.identifier);
+    downSensorFinsh(sensor);
+}
+
+void SensorScene::onSensorFirmwareDownloadFailed()
+{
+    failUpdate(NetworkFailure);
 }
 
 void SensorScene::downSensorFinsh(const Sensor& sensor)
