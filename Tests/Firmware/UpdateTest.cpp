@@ -9,6 +9,9 @@
 #include "Firmware/ProgressLayer.h"
 #include "Firmware/SystemUpdateScene.h"
 #include "SensorView/SensorScene.h"
+#include "Server/Server.h"
+
+#include <filesystem>
 
 namespace tumbix {
 namespace {
@@ -164,6 +167,40 @@ TEST_F(Update, AnUnusableOfferOrACutFileDoesNotSendTheLastSensorsFile)
         EXPECT_THAT(received(), testing::ElementsAre(testing::Key(Laser)));
         play({"wait 0.1", "robot expect mode 1"});
     }
+}
+
+TEST_F(Update, AnOfferedFileNameThatIsNotPlainWritesNothingAndIsToldAsAFailedDownload)
+{
+    // The demo content, but with the laser sensor's file offered under another name.
+    const std::string content = options.data + "-content/";
+    files::createFolder(content);
+    for (const char* shared : {"upload", "pages"})
+        std::filesystem::create_directory_symlink(sim::demoContentFolder() / shared, content + shared);
+    const std::string catalogue = files::read((sim::demoContentFolder() / "catalogue.json").string()).value_or("");
+    const size_t name = catalogue.find("\"sensor_81.bin\"");
+    ASSERT_NE(name, std::string::npos);
+
+    for (const std::string offered : {"../x.bin", "a/b.bin"}) {
+        SCOPED_TRACE(offered);
+        files::remove(options.data + "/x.bin");
+        std::string changed = catalogue;
+        changed.replace(name, std::string_view("\"sensor_81.bin\"").size(), '"' + offered + '"');
+        files::writeAtomically(content + "catalogue.json", changed);
+        const sim::Server server({.content = content});
+        options.server = server.url();
+        restart();
+        begin();
+        startFromList();
+        runToDialog();
+        EXPECT_TRUE(shows("check network states"));
+        EXPECT_TRUE(received().empty());
+        EXPECT_FALSE(files::exists(options.data + "/x.bin"));
+        EXPECT_FALSE(files::exists(options.data + "/sensor/a"));
+        play({"wait 0.1", "robot expect mode 1"});
+    }
+    options.server.clear();
+    restart();
+    files::remove(content);
 }
 
 TEST_F(Update, ALinkLostAtAnyStepIsToldAndARetrySucceeds)
