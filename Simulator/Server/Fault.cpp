@@ -2,6 +2,7 @@
 
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -22,7 +23,7 @@ struct Syntax {
     double most = 0;
 };
 
-constexpr std::array<Syntax, 16> Faults{{
+constexpr std::array<Syntax, 17> Faults{{
     {"normal", Fault::Kind::None},
     {"slow", Fault::Kind::Slow, 0, 3600},
     {"hang", Fault::Kind::Hang},
@@ -39,6 +40,7 @@ constexpr std::array<Syntax, 16> Faults{{
     {"many-scans", Fault::Kind::ManyScans},
     {"broken-png", Fault::Kind::BrokenPng},
     {"damaged-pictures", Fault::Kind::DamagedPictures},
+    {"grown-entry", Fault::Kind::GrownEntry},
 }};
 
 /// Where minizip writes, or reads: an archive in memory.
@@ -137,12 +139,34 @@ std::optional<std::vector<std::pair<std::string, std::string>>> entriesOf(std::s
     return entries;
 }
 
+/// The content of the first entry of that name; none when there is no such entry.
+std::string* findEntry(std::vector<std::pair<std::string, std::string>>& entries, std::string_view name)
+{
+    const auto found =
+        std::ranges::find(entries, name, [](const auto& entry) { return std::string_view(entry.first); });
+    return found == entries.end() ? nullptr : &found->second;
+}
+
 uint32_t bigEndian(std::string_view bytes)
 {
     uint32_t value = 0;
     for (const char byte : bytes)
         value = value << 8 | static_cast<uint8_t>(byte);
     return value;
+}
+
+uint32_t littleEndian(std::string_view bytes)
+{
+    uint32_t value = 0;
+    for (size_t i = bytes.size(); i-- > 0;)
+        value = value << 8 | static_cast<uint8_t>(bytes[i]);
+    return value;
+}
+
+void putLittleEndian(std::string& bytes, size_t at, uint32_t value)
+{
+    for (size_t i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<char>(value >> (8 * i));
 }
 
 /// Spoils the checksum of a PNG's last chunk of pixels; anything else stays as it is.
@@ -227,6 +251,39 @@ std::string withDamagedPictures(std::string archive)
         damaged.emplace_back(name, content);
     }
     return storedArchive(damaged);
+}
+
+std::string withGrownEntry(std::string archive)
+{
+    auto entries = entriesOf(archive);
+    auto* const grown = entries ? findEntry(*entries, GrownEntryName) : nullptr;
+    if (grown == nullptr || grown->empty())
+        return archive;
+    const auto checksum = static_cast<uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(grown->data()), static_cast<uInt>(grown->size())));
+    const auto declared = static_cast<uint32_t>(grown->size() + 1);
+    (*grown)[grown->size() / 2] = static_cast<char>((*grown)[grown->size() / 2] ^ 0xFF);
+
+    std::string bytes = storedArchive({entries->begin(), entries->end()});
+    // The end record, which has no comment here, gives where the central directory starts. Each of the directory's
+    // records gives its entry's local header; in both, the checksum is followed by the compressed size and then by
+    // the uncompressed one.
+    constexpr size_t EndRecord = 22;
+    constexpr size_t Record = 46;
+    const auto field = [&](size_t at, size_t length) {
+        return size_t{littleEndian(std::string_view(bytes).substr(at, length))};
+    };
+    for (size_t at = field(bytes.size() - EndRecord + 16, 4); at + Record <= bytes.size() - EndRecord;) {
+        const size_t nameLength = field(at + 28, 2);
+        if (std::string_view(bytes).substr(at + Record, nameLength) == GrownEntryName) {
+            for (const size_t checksumAt : {at + 16, field(at + 42, 4) + 14}) {
+                putLittleEndian(bytes, checksumAt, checksum);
+                putLittleEndian(bytes, checksumAt + 8, declared);
+            }
+        }
+        at += Record + nameLength + field(at + 30, 2) + field(at + 32, 2);
+    }
+    return bytes;
 }
 
 } // namespace sim

@@ -37,6 +37,8 @@ struct Fault {
         BrokenPng,
         /// Status 200 with the zip archive asked for, through `withDamagedPictures`.
         DamagedPictures,
+        /// Status 200 with the zip archive asked for, through `withGrownEntry`.
+        GrownEntry,
     };
 
     Kind kind = Kind::None;
@@ -55,5 +57,13 @@ std::string escapingArchive();
 /// The zip archive with the same entries, stored, but with every PNG among them damaged in its pixels, whose
 /// checksum fails; what is no zip archive stays as it is.
 std::string withDamagedPictures(std::string archive);
+
+/// The entry that `withGrownEntry` grows: a page of every demo manual.
+inline constexpr std::string_view GrownEntryName = "003.png";
+
+/// The zip archive with the same entries, stored, but with one byte of the data of `GrownEntryName` changed, its
+/// checksum that of the data before, and its declared size one byte more than the data holds, in its local header and
+/// in the central directory alike; what is no zip archive, or holds no such entry, stays as it is.
+std::string withGrownEntry(std::string archive);
 
 } // namespace sim

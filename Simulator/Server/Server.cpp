@@ -204,6 +204,8 @@ private:
             answer.body = escapingArchive();
         else if (fault.kind == Fault::Kind::DamagedPictures)
             answer.body = withDamagedPictures(std::move(answer.body));
+        else if (fault.kind == Fault::Kind::GrownEntry)
+            answer.body = withGrownEntry(std::move(answer.body));
         else if (fault.kind == Fault::Kind::Empty)
             answer = {200, answer.type, ""};
         else if (std::string picture = hostilePicture(fault.kind); !picture.empty())

@@ -155,10 +155,12 @@ TEST_F(ManualDownload, PicturesRefusedInOneDownloadAreReadAnewFromTheNext)
 
 TEST_F(ManualDownload, ABrokenDownloadLeavesNothingAndCanBeRetried)
 {
-    // Cut with a length or without, or empty; the last two archives arrive whole, and cannot be unpacked.
-    for (const char* fault : {"server cut 0 .zip", "server cut 50 .zip", "server cut 100 .zip",
-                              "server cut-unsized 50 .zip", "server cut-unsized 99 .zip", "server empty .zip",
-                              "server fail 404 .zip", "server garbage .zip", "server escape .zip"}) {
+    // Cut with a length or without, or empty; the last three archives arrive whole, and cannot be unpacked: the
+    // last for a page that declares a byte more than its data, which is changed under the checksum that it keeps.
+    for (const char* fault :
+         {"server cut 0 .zip", "server cut 50 .zip", "server cut 100 .zip", "server cut-unsized 50 .zip",
+          "server cut-unsized 99 .zip", "server empty .zip", "server fail 404 .zip", "server garbage .zip",
+          "server escape .zip", "server grown-entry .zip"}) {
         drive(fault);
         download();
         drive("wait 0.2");

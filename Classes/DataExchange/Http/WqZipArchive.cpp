@@ -73,16 +73,23 @@ bool WqZipArchive::copyEntryTo(const std::string& path)
 {
     // Written beside the file and renamed over it once whole, so that an entry that fails, or a kill on the way,
     // leaves an earlier file of that name as it was; the start-up sweep removes a temporary file left by a kill.
+    unz_file_info64 info{};
+    const bool declared = unzGetCurrentFileInfo64(archive_.get(), &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK;
     const std::string temporary = files::temporaryBeside(path);
     std::ofstream file(temporary, std::ios::binary);
     std::array<char, 4096> buffer{};
     int count = 0;
-    while (file && (count = unzReadCurrentFile(archive_.get(), buffer.data(), buffer.size())) > 0)
+    ZPOS64_T read = 0;
+    while (file && (count = unzReadCurrentFile(archive_.get(), buffer.data(), buffer.size())) > 0) {
         file.write(buffer.data(), count);
+        read += static_cast<ZPOS64_T>(count);
+    }
     file.close();
 
-    // Closing the entry checks its checksum.
-    const bool whole = unzCloseCurrentFile(archive_.get()) == UNZ_OK && count == 0 && file;
+    // Closing the entry compares its checksum only once every byte that it declares has been read: an entry whose
+    // data ends short of its declared size closes without error, so the bytes are counted too.
+    const bool whole = unzCloseCurrentFile(archive_.get()) == UNZ_OK && count == 0 && file && declared &&
+                       read == info.uncompressed_size;
     if (whole && files::rename(temporary, path))
         return true;
     std::remove(temporary.c_str());

@@ -13,7 +13,8 @@ public:
 
     /// Writes every entry below the folder, replacing files whatever `overwrite` says. False when there is no entry,
     /// or one could not be written whole or would have left the folder; such an entry leaves an earlier file of its
-    /// name as it was, and no file where there was none.
+    /// name as it was, and no file where there was none. An entry is whole when it gives exactly the bytes that it
+    /// declares, and they pass its checksum.
     bool unzipFileToAndOverWrite(const std::string& destination, bool overwrite = true);
 
     /// True when the folder exists afterwards.

@@ -5,6 +5,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <csignal>
 #include <functional>
@@ -94,13 +95,13 @@ TEST_F(ZipArchive, AnEntryNotWrittenWholeLeavesTheEarlierFile)
         return 30 + field(26) + field(28);
     };
     struct Case {
-        const char* fault;
+        std::string fault;
         bool compressed = false;
         std::function<void(std::string&)> damage;
         rlim_t largestFile = RLIM_INFINITY;
         size_t size = 10'000;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {.fault = "a checksum that fails", .damage = [&](std::string& bytes) { bytes[dataOf(bytes) + 5000] = 'x'; }},
         {.fault = "a read error",
          .compressed = true,
@@ -109,6 +110,49 @@ TEST_F(ZipArchive, AnEntryNotWrittenWholeLeavesTheEarlierFile)
         // The last piece is small enough to wait in the stream's buffer, so the write fails as the file is closed.
         {.fault = "a write error on closing", .damage = [](std::string&) {}, .largestFile = 4200, .size = 4600},
     };
+
+    // The entry's data differs in one byte from what its checksum was taken of, and it declares a size that may
+    // differ from what it holds, alike in its local header and in the central directory, so that the two agree.
+    const auto misdeclare = [](size_t size, int64_t more) {
+        return [size, more](std::string& bytes) {
+            const auto field = [&](size_t at) {
+                uint32_t value = 0;
+                for (size_t i = 4; i-- > 0;)
+                    value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+                return value;
+            };
+            const auto put = [&](size_t at, uint32_t value) {
+                for (size_t i = 0; i < 4; ++i)
+                    bytes[at + i] = static_cast<char>(value >> (8 * i));
+            };
+            std::string other(size, 'n');
+            other[size / 2] = 'x';
+            const auto checksum = static_cast<uint32_t>(
+                crc32(0, reinterpret_cast<const Bytef*>(other.data()), static_cast<uInt>(other.size())));
+            const auto declared = static_cast<uint32_t>(static_cast<int64_t>(size) + more);
+            // The end record, with no comment, gives where the central directory starts.
+            const size_t central = field(bytes.size() - 22 + 16);
+            // Each header's checksum is followed by its compressed size and then by its uncompressed one.
+            for (const size_t header : {size_t{0}, central}) {
+                const size_t checksumAt = header + (header == 0 ? 14 : 16);
+                put(checksumAt, checksum);
+                put(checksumAt + 8, declared);
+            }
+        };
+    };
+    // Near 2 GB, but below what would take the 64-bit fields.
+    constexpr int64_t FarMore = 0x7FFF'0000;
+    const std::pair<const char*, int64_t> sizes[] = {
+        {"a byte more", 1}, {"far more", FarMore}, {"a byte less", -1}, {"its size", 0}};
+    for (const bool compressed : {false, true}) {
+        for (const auto& [declared, more] : sizes) {
+            cases.push_back(
+                {.fault = std::string(compressed ? "deflated" : "stored") + ", a changed byte, declaring " + declared,
+                 .compressed = compressed,
+                 .damage = misdeclare(10'000, more)});
+        }
+    }
+
     const std::string earlier = "the firmware that was whole";
     for (const Case& test : cases) {
         SCOPED_TRACE(test.fault);

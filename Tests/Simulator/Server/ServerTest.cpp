@@ -1,6 +1,7 @@
 #include "Support/ServerTest.h"
 
 #include "Services/HttpClient.h"
+#include "Support/Zip.h"
 
 #include <minizip/unzip.h>
 #include <zlib.h>
@@ -75,6 +76,34 @@ TEST_F(LocalServer, AnEscapeIsAWholeArchiveWhoseSecondEntryLeavesItsFolder)
     unzClose(archive);
     EXPECT_THAT(entries, ElementsAre(Entry{"thumbnail.png", "a thumbnail", 0, true},
                                      Entry{"../../evil.txt", "written outside", 0, true}));
+}
+
+TEST_F(LocalServer, AGrownEntryKeepsTheChecksumOfItsDataBeforeAndDeclaresAByteMore)
+{
+    const std::string page(5000, 'p');
+    writeZip(folder + "kit.zip", {{"thumbnail.png", "a thumbnail"}, {std::string(sim::GrownEntryName), page}}, true);
+    serve("upload/kit.zip", files::read(folder + "kit.zip").value_or(""));
+    server.setFault({.kind = sim::Fault::Kind::GrownEntry, .match = ".zip"});
+    const std::string path = folder + "grown.zip";
+    files::writeAtomically(path, ask(HttpMethod::Get, "/upload/kit.zip").body);
+
+    unzFile archive = unzOpen(path.c_str());
+    ASSERT_TRUE(archive);
+    ASSERT_EQ(unzLocateFile(archive, sim::GrownEntryName.data(), 1), UNZ_OK);
+    unz_file_info info{};
+    unzGetCurrentFileInfo(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0);
+    // Opening it compares the local header with the central directory.
+    ASSERT_EQ(unzOpenCurrentFile(archive), UNZ_OK);
+    std::string data(page.size() + 1, '\0');
+    data.resize(std::max(0, unzReadCurrentFile(archive, data.data(), static_cast<unsigned>(data.size()))));
+    unzCloseCurrentFile(archive);
+    unzClose(archive);
+
+    EXPECT_EQ(info.compression_method, 0U);
+    EXPECT_EQ(std::tuple(info.compressed_size, info.uncompressed_size), std::tuple(page.size(), page.size() + 1));
+    EXPECT_EQ(info.crc, crc32(0, reinterpret_cast<const Bytef*>(page.data()), static_cast<uInt>(page.size())));
+    ASSERT_EQ(data.size(), page.size());
+    EXPECT_EQ(static_cast<size_t>(std::ranges::count(data, 'p')), page.size() - 1) << "one byte changed";
 }
 
 uint32_t bigEndian(std::string_view bytes)
