@@ -9,7 +9,6 @@
 
 #include <array>
 #include <csignal>
-#include <filesystem>
 
 namespace tumbix {
 namespace {
@@ -42,16 +41,6 @@ TEST_F(PhoneUnzip, OnlyAWholeArchiveBringsItsThumbnail)
     settle();
     EXPECT_THAT(files::list(pages), Optional(ElementsAre("001.png", "thumbnail.png", "x")));
     EXPECT_FALSE(files::exists(zip));
-}
-
-/// Everything below the folder, hidden names too, sorted.
-std::vector<std::string> everythingIn(const std::string& folder)
-{
-    std::vector<std::string> paths;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        paths.push_back(std::filesystem::relative(entry.path(), folder).native());
-    std::ranges::sort(paths);
-    return paths;
 }
 
 TEST_F(PhoneUnzip, WhatARunKilledWhileItUnpacksLeftGoesAtTheNextStart)

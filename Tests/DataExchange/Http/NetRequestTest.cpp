@@ -274,6 +274,49 @@ TEST_F(ServerClient, ADescriptionCountsAsInstalledOnlyOnceItIsUnpacked)
     }
 }
 
+TEST_F(ServerClient, ADescriptionThatCannotBeUnpackedLeavesTheInstalledOneAsItWas)
+{
+    const auto listing = [](const char* version) {
+        return formatText(R"({"firmNum":"1","firm":{"firm0":{"id":"2","filename":"voice.bin","firmVersion":"%s"}}})",
+                          version);
+    };
+    const auto zipped = [made =
+                             folder + "../made.zip"](const std::vector<std::pair<std::string, std::string>>& entries) {
+        writeZip(made, entries);
+        return files::read(made).value_or("");
+    };
+    serve("upload/a/b/c/desc.zip", zipped({{"desc_en.json", listing("1.0.0")}, {"voice.bin", "old voice"}}));
+    checkDescription("1.9.0");
+    ASSERT_EQ(Settings::getInstance()->getString("versionNum"), "1.10.0");
+    const std::vector<std::string> installed = everythingIn(folder);
+
+    // Each brings a new listing first, which must not come to stand beside the old file.
+    std::string damaged = zipped({{"desc_en.json", listing("2.0.0")}, {"voice.bin", "new voice"}});
+    damaged[damaged.find("new voice")] = 'N';
+    const std::pair<const char*, std::string> archives[] = {
+        {"a later entry fails its checksum", damaged},
+        {"a later entry would land outside", zipped({{"desc_en.json", listing("2.0.0")}, {"../voice.bin", ""}})},
+        {"no zip archive", "no archive"},
+    };
+    serve("catalogue.json", std::regex_replace(Catalogue, std::regex(R"(1\.10\.0)"), "2.0.0"));
+    for (const auto& [trouble, archive] : archives) {
+        SCOPED_TRACE(trouble);
+        serve("upload/a/b/c/desc.zip", archive);
+        checkDescription("1.9.0");
+        EXPECT_EQ(files::read(folder + "sensor/desc_en.json"), listing("1.0.0"));
+        EXPECT_EQ(files::read(folder + "sensor/voice.bin"), "old voice");
+        EXPECT_EQ(everythingIn(folder), installed) << "neither the archive nor its unpacking stays";
+        EXPECT_EQ(Settings::getInstance()->getString("versionNum"), "1.10.0");
+
+        // Without an answer, the listing on disk is what is offered.
+        config().deleteFirmAllMember();
+        server.setFault({Kind::Fail, 500, "check_update"});
+        checkDescription("1.9.0");
+        EXPECT_EQ(config().selectVersionNameByID("2"), "1.0.0");
+        server.setFault({});
+    }
+}
+
 TEST_F(ServerClient, SkinsAndThumbnailsStayInTheirFolders)
 {
     struct Chooser : SkinDownloadListener {
