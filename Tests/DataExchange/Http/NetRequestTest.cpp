@@ -7,6 +7,7 @@
 #include "DataExchange/Http/ServerSettings.h"
 #include "Services/Settings.h"
 #include "Support/Pictures.h"
+#include "Support/Run.h"
 #include "Support/ServerTest.h"
 #include "Support/Zip.h"
 
@@ -315,6 +316,26 @@ TEST_F(ServerClient, ADescriptionThatCannotBeUnpackedLeavesTheInstalledOneAsItWa
         EXPECT_EQ(config().selectVersionNameByID("2"), "1.0.0");
         server.setFault({});
     }
+}
+
+TEST_F(ServerClient, WhatARunKilledWhileItUnpacksADescriptionLeftGoesAtTheNextStart)
+{
+    ASSERT_TRUE(files::createFolder(folder + "sensor"));
+    ASSERT_TRUE(files::writeAtomically(folder + "sensor/desc_en.json", "old listing"));
+    ASSERT_TRUE(files::writeAtomically(folder + "sensor/voice.bin", "old voice"));
+    writeZip(folder + "desc.zip", {{"desc_en.json", "new listing"}, {"voice.bin", std::string(1 << 16, 'v')}}, true);
+    serve("upload/a/b/c/desc.zip", files::read(folder + "desc.zip").value_or(""));
+    const std::vector<std::string> before = everythingIn(folder);
+
+    // A run of its own, which the system kills midway through the firmware file.
+    const int status = runToEnd(TUMBIX_DESCRIPTION_CHECK, {folder + "../content", folder, "4096"});
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the run was not killed: " << status;
+    ASSERT_THAT(everythingIn(folder), Contains(HasSubstr(".writing-"))) << "the run left nothing";
+
+    files::removeLeftovers(folder);
+    EXPECT_EQ(everythingIn(folder), before);
+    EXPECT_THAT(files::read(folder + "sensor/desc_en.json"), Optional(std::string("old listing")));
+    EXPECT_THAT(files::read(folder + "sensor/voice.bin"), Optional(std::string("old voice")));
 }
 
 TEST_F(ServerClient, SkinsAndThumbnailsStayInTheirFolders)
