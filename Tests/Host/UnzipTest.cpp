@@ -1,15 +1,11 @@
 #include "Common/Unzip.h"
 
 #include "Core/Text.h"
+#include "Support/Run.h"
 #include "Support/ServerTest.h"
 #include "Support/Zip.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <array>
 #include <csignal>
-#include <filesystem>
 
 namespace tumbix {
 namespace {
@@ -44,16 +40,6 @@ TEST_F(PhoneUnzip, OnlyAWholeArchiveBringsItsThumbnail)
     EXPECT_FALSE(files::exists(zip));
 }
 
-/// Everything below the folder, hidden names too, sorted.
-std::vector<std::string> everythingIn(const std::string& folder)
-{
-    std::vector<std::string> paths;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        paths.push_back(std::filesystem::relative(entry.path(), folder).native());
-    std::ranges::sort(paths);
-    return paths;
-}
-
 TEST_F(PhoneUnzip, WhatARunKilledWhileItUnpacksLeftGoesAtTheNextStart)
 {
     const std::string zip = folder + "manual_1.zip";
@@ -61,13 +47,7 @@ TEST_F(PhoneUnzip, WhatARunKilledWhileItUnpacksLeftGoesAtTheNextStart)
     writeZip(zip, {{"001.png", "a page"}, {"002.png", std::string(1 << 16, 'p')}, {"thumbnail.png", ""}});
     ASSERT_TRUE(files::createFolder(pages));
     // A run of its own, which the system kills midway through the second page.
-    std::array arguments = {std::string("phone-unzip"), zip, pages, std::string("4096")};
-    std::array<char*, arguments.size() + 1> words{};
-    std::ranges::transform(arguments, words.begin(), [](std::string& word) { return word.data(); });
-    pid_t run = 0;
-    ASSERT_EQ(posix_spawn(&run, TUMBIX_PHONE_UNZIP, nullptr, nullptr, words.data(), environ), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(run, &status, 0), run);
+    const int status = runToEnd(TUMBIX_PHONE_UNZIP, {zip, pages, "4096"});
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the run was not killed: " << status;
     ASSERT_GT(everythingIn(folder).size(), 3U) << "the run left nothing";
 

@@ -7,9 +7,21 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 namespace tumbix {
+
+/// Everything below the folder, hidden names too, sorted.
+inline std::vector<std::string> everythingIn(const std::string& folder)
+{
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        paths.push_back(std::filesystem::relative(entry.path(), folder).native());
+    std::ranges::sort(paths);
+    return paths;
+}
 
 /// No app: an empty writable folder, and a local server on a content folder that the test fills.
 class ServerTest : public testing::Test {

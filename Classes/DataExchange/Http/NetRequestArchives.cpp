@@ -6,7 +6,7 @@
 #include "Core/MainThread.h"
 #include "DataExchange/Bluetooth/BlueDataManager.h"
 #include "DataExchange/Http/SignedForm.h"
-#include "DataExchange/Http/WqZipArchive.h"
+#include "DataExchange/Http/UnzipWhole.h"
 #include "Render/WholePicture.h"
 #include "Services/Files.h"
 #include "Services/Settings.h"
@@ -153,9 +153,9 @@ void NetRequest::threadCallfunC(const std::string& archivePath, const Descriptio
         return;
     }
     const auto unpacked = std::make_shared<bool>(false);
+    // A listing must not come to stand beside the files of an older one.
     const auto unpack = [archivePath, folder = files::writableFolder() + kind->folder, unpacked] {
-        WqZipArchive archive;
-        *unpacked = archive.unzipOpenFile(archivePath) && archive.unzipFileToAndOverWrite(folder);
+        *unpacked = unzipWhole(archivePath, folder);
     };
     runInBackground(unpack, [archivePath, kind, version = check.serverVersion, unpacked] {
         if (!*unpacked)

@@ -7,6 +7,7 @@
 #include "DataExchange/Http/ServerSettings.h"
 #include "Services/Settings.h"
 #include "Support/Pictures.h"
+#include "Support/Run.h"
 #include "Support/ServerTest.h"
 #include "Support/Zip.h"
 
@@ -272,6 +273,69 @@ TEST_F(ServerClient, ADescriptionCountsAsInstalledOnlyOnceItIsUnpacked)
         EXPECT_FALSE(files::exists(folder + "desc.zip"));
         EXPECT_EQ(installed(), "");
     }
+}
+
+TEST_F(ServerClient, ADescriptionThatCannotBeUnpackedLeavesTheInstalledOneAsItWas)
+{
+    const auto listing = [](const char* version) {
+        return formatText(R"({"firmNum":"1","firm":{"firm0":{"id":"2","filename":"voice.bin","firmVersion":"%s"}}})",
+                          version);
+    };
+    const auto zipped = [made =
+                             folder + "../made.zip"](const std::vector<std::pair<std::string, std::string>>& entries) {
+        writeZip(made, entries);
+        return files::read(made).value_or("");
+    };
+    serve("upload/a/b/c/desc.zip", zipped({{"desc_en.json", listing("1.0.0")}, {"voice.bin", "old voice"}}));
+    checkDescription("1.9.0");
+    ASSERT_EQ(Settings::getInstance()->getString("versionNum"), "1.10.0");
+    const std::vector<std::string> installed = everythingIn(folder);
+
+    // Each brings a new listing first, which must not come to stand beside the old file.
+    std::string damaged = zipped({{"desc_en.json", listing("2.0.0")}, {"voice.bin", "new voice"}});
+    damaged[damaged.find("new voice")] = 'N';
+    const std::pair<const char*, std::string> archives[] = {
+        {"a later entry fails its checksum", damaged},
+        {"a later entry would land outside", zipped({{"desc_en.json", listing("2.0.0")}, {"../voice.bin", ""}})},
+        {"no zip archive", "no archive"},
+    };
+    serve("catalogue.json", std::regex_replace(Catalogue, std::regex(R"(1\.10\.0)"), "2.0.0"));
+    for (const auto& [trouble, archive] : archives) {
+        SCOPED_TRACE(trouble);
+        serve("upload/a/b/c/desc.zip", archive);
+        checkDescription("1.9.0");
+        EXPECT_EQ(files::read(folder + "sensor/desc_en.json"), listing("1.0.0"));
+        EXPECT_EQ(files::read(folder + "sensor/voice.bin"), "old voice");
+        EXPECT_EQ(everythingIn(folder), installed) << "neither the archive nor its unpacking stays";
+        EXPECT_EQ(Settings::getInstance()->getString("versionNum"), "1.10.0");
+
+        // Without an answer, the listing on disk is what is offered.
+        config().deleteFirmAllMember();
+        server.setFault({Kind::Fail, 500, "check_update"});
+        checkDescription("1.9.0");
+        EXPECT_EQ(config().selectVersionNameByID("2"), "1.0.0");
+        server.setFault({});
+    }
+}
+
+TEST_F(ServerClient, WhatARunKilledWhileItUnpacksADescriptionLeftGoesAtTheNextStart)
+{
+    ASSERT_TRUE(files::createFolder(folder + "sensor"));
+    ASSERT_TRUE(files::writeAtomically(folder + "sensor/desc_en.json", "old listing"));
+    ASSERT_TRUE(files::writeAtomically(folder + "sensor/voice.bin", "old voice"));
+    writeZip(folder + "desc.zip", {{"desc_en.json", "new listing"}, {"voice.bin", std::string(1 << 16, 'v')}}, true);
+    serve("upload/a/b/c/desc.zip", files::read(folder + "desc.zip").value_or(""));
+    const std::vector<std::string> before = everythingIn(folder);
+
+    // A run of its own, which the system kills midway through the firmware file.
+    const int status = runToEnd(TUMBIX_DESCRIPTION_CHECK, {folder + "../content", folder, "4096"});
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the run was not killed: " << status;
+    ASSERT_THAT(everythingIn(folder), Contains(HasSubstr(".writing-"))) << "the run left nothing";
+
+    files::removeLeftovers(folder);
+    EXPECT_EQ(everythingIn(folder), before);
+    EXPECT_THAT(files::read(folder + "sensor/desc_en.json"), Optional(std::string("old listing")));
+    EXPECT_THAT(files::read(folder + "sensor/voice.bin"), Optional(std::string("old voice")));
 }
 
 TEST_F(ServerClient, SkinsAndThumbnailsStayInTheirFolders)

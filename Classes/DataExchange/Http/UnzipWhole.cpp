@@ -1,0 +1,41 @@
+#include "DataExchange/Http/UnzipWhole.h"
+
+#include "Core/Log.h"
+#include "DataExchange/Http/WqZipArchive.h"
+#include "Services/Files.h"
+
+#include <algorithm>
+
+namespace tumbix {
+namespace {
+
+bool moveContents(const std::string& from, const std::string& to, std::string_view last)
+{
+    std::vector<std::string> names = files::list(from).value_or(std::vector<std::string>());
+    std::ranges::stable_partition(names, [last](const std::string& name) { return name != last; });
+    return files::createFolder(to) && std::ranges::all_of(names, [&](const std::string& name) {
+               return files::remove(to + name) && files::rename(from + name, to + name);
+           });
+}
+
+} // namespace
+
+bool unzipWhole(const std::string& archive, std::string folder, std::string_view last)
+{
+    if (!folder.ends_with('/'))
+        folder += '/';
+    // Beside the folder, under a name that tells this run, so that the start of a later run removes what this one
+    // leaves if it is killed on the way, and an unpacking of another run that goes on is left alone.
+    const std::string staging = files::temporaryBeside(folder.substr(0, folder.size() - 1)) + "/";
+    WqZipArchive zip;
+    const bool unpacked =
+        zip.unzipOpenFile(archive) && zip.unzipFileToAndOverWrite(staging) && moveContents(staging, folder, last);
+    files::remove(staging);
+    if (!unpacked) {
+        logWarning("Could not unpack %s", archive);
+        files::remove(archive);
+    }
+    return unpacked;
+}
+
+} // namespace tumbix
