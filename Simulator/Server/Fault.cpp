@@ -253,10 +253,10 @@ std::string withDamagedPictures(std::string archive)
     return storedArchive(damaged);
 }
 
-std::string withGrownEntry(std::string archive)
+std::string withGrownEntry(std::string archive, std::string_view name)
 {
     auto entries = entriesOf(archive);
-    auto* const grown = entries ? findEntry(*entries, GrownEntryName) : nullptr;
+    auto* const grown = entries ? findEntry(*entries, name) : nullptr;
     if (grown == nullptr || grown->empty())
         return archive;
     const auto checksum = static_cast<uint32_t>(
@@ -275,7 +275,7 @@ std::string withGrownEntry(std::string archive)
     };
     for (size_t at = field(bytes.size() - EndRecord + 16, 4); at + Record <= bytes.size() - EndRecord;) {
         const size_t nameLength = field(at + 28, 2);
-        if (std::string_view(bytes).substr(at + Record, nameLength) == GrownEntryName) {
+        if (std::string_view(bytes).substr(at + Record, nameLength) == name) {
             for (const size_t checksumAt : {at + 16, field(at + 42, 4) + 14}) {
                 putLittleEndian(bytes, checksumAt, checksum);
                 putLittleEndian(bytes, checksumAt + 8, declared);

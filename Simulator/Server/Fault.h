@@ -58,12 +58,12 @@ std::string escapingArchive();
 /// checksum fails; what is no zip archive stays as it is.
 std::string withDamagedPictures(std::string archive);
 
-/// The entry that `withGrownEntry` grows: a page of every demo manual.
+/// The entry that the server's fault grows: a page of every demo manual.
 inline constexpr std::string_view GrownEntryName = "003.png";
 
-/// The zip archive with the same entries, stored, but with one byte of the data of `GrownEntryName` changed, its
+/// The zip archive with the same entries, stored, but with one byte of the data of the entry `name` changed, its
 /// checksum that of the data before, and its declared size one byte more than the data holds, in its local header and
 /// in the central directory alike; what is no zip archive, or holds no such entry, stays as it is.
-std::string withGrownEntry(std::string archive);
+std::string withGrownEntry(std::string archive, std::string_view name = GrownEntryName);
 
 } // namespace sim

@@ -5,6 +5,7 @@
 #include "Core/Log.h"
 #include "DataExchange/Http/HttpWrapper.h"
 #include "DataExchange/Http/ServerSettings.h"
+#include "Server/Fault.h"
 #include "Services/Settings.h"
 #include "Support/Pictures.h"
 #include "Support/Run.h"
@@ -296,6 +297,8 @@ TEST_F(ServerClient, ADescriptionThatCannotBeUnpackedLeavesTheInstalledOneAsItWa
     damaged[damaged.find("new voice")] = 'N';
     const std::pair<const char*, std::string> archives[] = {
         {"a later entry fails its checksum", damaged},
+        {"a later entry declares a byte more than its changed data",
+         sim::withGrownEntry(zipped({{"desc_en.json", listing("2.0.0")}, {"voice.bin", "new voice"}}), "voice.bin")},
         {"a later entry would land outside", zipped({{"desc_en.json", listing("2.0.0")}, {"../voice.bin", ""}})},
         {"no zip archive", "no archive"},
     };
