@@ -45,7 +45,7 @@ public:
 
     void sendBytes(ChunkView bytes) { BluetoothJNI_writeDataToDevice(bytes); }
     void sendBytes(const uint8_t* bytes, size_t count) { BluetoothJNI_writeDataToDeviceBySize({bytes, count}); }
-    /// False when the radio refuses the write.
+    /// False when the radio refuses the write, or the link has been reported lost.
     bool sendFirmupdate(ChunkView bytes) { return BluetoothJNI_writeDataToDeviceForResult(bytes); }
 
     void unzip(const std::string& archive, const std::string& folder) { CommonJNI_unzip(archive, folder); }

@@ -1,6 +1,7 @@
 #include "Platform/Bridge.h"
 
 #include "Core/Log.h"
+#include "Platform/ReportedLink.h"
 #include "Services/HostCalls.h"
 
 namespace tumbix {
@@ -42,6 +43,15 @@ int askNumber(const HostMethod& method, std::string_view logFormat, std::string_
         logDebug(logFormat, *number);
     logDebug(lastLogLine);
     return number ? *number : 0;
+}
+
+/// Nothing goes to a link that the phone has reported lost, though the app may not have heard of it yet.
+bool mayWrite(std::span<const uint8_t> bytes)
+{
+    if (!reportedLink::isLost())
+        return true;
+    logDebug("The link is lost: %d bytes are not written", bytes.size());
+    return false;
 }
 
 std::string readPhoneSensor(std::string_view getter)
@@ -92,11 +102,15 @@ void BluetoothJNI_resumeConnect(const std::string& name)
 
 void BluetoothJNI_writeDataToDevice(ChunkView bytes)
 {
+    if (!mayWrite(bytes))
+        return;
     tell({Bluetooth, "writeDataToDevice", "([B)V"}, {copyOf(bytes)}, "BluetoothJNI_writeToDevice");
 }
 
 void BluetoothJNI_writeDataToDeviceBySize(std::span<const uint8_t> bytes)
 {
+    if (!mayWrite(bytes))
+        return;
     logDebug("BluetoothJNI_writeDataToDevice length=%d", bytes.size());
     logDebug("BluetoothJNI_writeDataToDevice outSize=%d", bytes.size());
     logDebug("BluetoothJNI_writeDataToDevice size=%d", bytes.size());
@@ -106,7 +120,8 @@ void BluetoothJNI_writeDataToDeviceBySize(std::span<const uint8_t> bytes)
 
 bool BluetoothJNI_writeDataToDeviceForResult(ChunkView bytes)
 {
-    return askWhether({Bluetooth, "writeDataToDeviceForResult", "([B)Z"}, "duiduidui", {copyOf(bytes)});
+    return mayWrite(bytes) &&
+           askWhether({Bluetooth, "writeDataToDeviceForResult", "([B)Z"}, "duiduidui", {copyOf(bytes)});
 }
 
 void BluetoothJNI_readDataFromDevice(std::span<const uint8_t, 100> buffer)

@@ -4,6 +4,7 @@
 #include "Core/Log.h"
 #include "Core/MainThread.h"
 #include "DataExchange/Bluetooth/BlueService.h"
+#include "Platform/ReportedLink.h"
 
 #include <algorithm>
 #include <memory>
@@ -12,63 +13,42 @@
 namespace tumbix::native {
 namespace {
 
-/// Drops that the phone has reported, and which of them the main thread has handled. The task posted for a drop holds
-/// its mark, so a queue that is thrown away takes its drops along.
+/// Drops that the phone has reported and the main thread has not yet handled. The task posted for a drop holds its
+/// mark, so a queue that is thrown away takes its drops along.
 class DropsOnTheirWay {
 public:
-    struct Drop {
-        unsigned number = 0;
-        bool handled = false;
-    };
-
-    std::shared_ptr<Drop> add()
+    std::shared_ptr<bool> add()
     {
+        auto handled = std::make_shared<bool>(false);
         const std::scoped_lock lock(mutex_);
-        auto drop = std::make_shared<Drop>(Drop{.number = ++reported_});
-        std::erase_if(drops_, [](const auto& waiting) { return waiting.expired(); });
-        drops_.push_back(drop);
-        return drop;
+        std::erase_if(drops_, [](const auto& drop) { return drop.expired(); });
+        drops_.push_back(handled);
+        return handled;
     }
 
-    /// How many drops have been reported so far.
-    unsigned reported()
-    {
-        const std::scoped_lock lock(mutex_);
-        return reported_;
-    }
-
-    // Main thread only.
-
+    /// Main thread only.
     void handleAll()
     {
-        std::vector<std::weak_ptr<Drop>> drops;
+        std::vector<std::weak_ptr<bool>> drops;
         {
             const std::scoped_lock lock(mutex_);
             drops.swap(drops_);
         }
-        for (const auto& waiting : drops) {
-            if (const auto drop = waiting.lock())
-                handle(*drop);
+        for (const auto& drop : drops) {
+            if (const auto handled = drop.lock())
+                handle(*handled);
         }
     }
 
-    void handle(Drop& drop)
+    static void handle(bool& handled)
     {
-        if (std::exchange(drop.handled, true))
-            return;
-        lastHandled_ = std::max(lastHandled_, drop.number);
-        blueService().deviceDisconnected();
+        if (!std::exchange(handled, true))
+            blueService().deviceDisconnected();
     }
-
-    /// Whether a drop reported after the first `count` has been handled: what came before it belongs to a link that
-    /// has ended, though it may still wait for the main thread when a drop is handled ahead of the queue.
-    bool endedSince(unsigned count) const { return lastHandled_ > count; }
 
 private:
     std::mutex mutex_;
-    std::vector<std::weak_ptr<Drop>> drops_;
-    unsigned reported_ = 0;
-    unsigned lastHandled_ = 0;
+    std::vector<std::weak_ptr<bool>> drops_;
 };
 
 DropsOnTheirWay& dropsOnTheirWay()
@@ -88,6 +68,7 @@ void foundedDeviceChanged(const std::string& device)
 
 void deviceConnected(const std::string& name, const std::string& address)
 {
+    reportedLink::connected();
     // A drop reported before this connection ended the link before it, though it goes by the main thread's queue.
     dropsOnTheirWay().handleAll();
     blueService().deviceConnected(name, address);
@@ -111,15 +92,17 @@ void bytesReceived(std::span<const uint8_t> chunk)
         return;
     Frame copy{};
     std::copy_n(chunk.begin(), copy.size(), copy.begin());
-    postToMainThread([copy, dropsBefore = dropsOnTheirWay().reported()] {
-        if (!dropsOnTheirWay().endedSince(dropsBefore))
+    // A chunk that still waits when the phone reports its link lost or replaced is that link's, which has ended.
+    postToMainThread([copy, link = reportedLink::current()] {
+        if (reportedLink::current() == link)
             blueService().bytesReceived(copy);
     });
 }
 
 void deviceDisconnected()
 {
-    postToMainThread([drop = dropsOnTheirWay().add()] { dropsOnTheirWay().handle(*drop); });
+    reportedLink::dropped();
+    postToMainThread([handled = dropsOnTheirWay().add()] { DropsOnTheirWay::handle(*handled); });
     logDebug("BluetoothUtils.deviceDisconnected");
 }
 

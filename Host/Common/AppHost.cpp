@@ -80,10 +80,10 @@ AppHost::~AppHost()
 
 void AppHost::step(double seconds)
 {
-    if (background_)
-        return;
+    // The robot and the radio go on while the app is away from the screen; what they report waits in its queue.
     phone_.advance(seconds);
-    stage().step(seconds);
+    if (!background_)
+        stage().step(seconds);
 }
 
 void AppHost::touch(TouchPhase phase, std::span<const Finger> fingers)

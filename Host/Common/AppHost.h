@@ -16,6 +16,7 @@ public:
     /// Sends the app to the background, and ends it.
     ~AppHost();
 
+    /// In the background only the phone and the robot move on.
     void step(double seconds);
     /// A finger that lands outside the edit box that has the keyboard ends the editing.
     static void touch(TouchPhase phase, std::span<const Finger> fingers);

@@ -63,5 +63,12 @@ TEST_F(Phone, TellsADropBeforeTheNextConnection)
     }
 }
 
+TEST_F(Phone, TellsADropWhileTheAppIsInTheBackground)
+{
+    play({"background", "robot drop", "wait 0.1"});
+    EXPECT_THAT(heard.calls, testing::ElementsAre("deviceDisconnected"));
+    drive("foreground");
+}
+
 } // namespace
 } // namespace tumbix

@@ -38,6 +38,24 @@ TEST_F(Download, CanBeRepeatedAfterTheLinkDropsAtAnyFrame)
     }
 }
 
+TEST_F(Download, NothingIsWrittenOnceTheLinkIsReportedLostThoughTheReportWaits)
+{
+    // In the background the drop waits in the app's queue, and the first tap back comes before it.
+    for (const bool away : {true, false}) {
+        SCOPED_TRACE(away ? "in the background" : "on the screen");
+        play({"link up", "wait 0.5", "tx"});
+        if (away)
+            drive("background");
+        play({"robot drop", "wait 0.5"});
+        if (away)
+            drive("foreground");
+        drive("tap btn_start");
+        EXPECT_THAT(tx(), IsEmpty());
+        play({"wait 0.5", "expect key:startProgramming", "expect-no \"key:Program is written to\"", "tap tag:1003",
+              "wait 0.3"});
+    }
+}
+
 struct RunningProgram : EditorTest {
     RunningProgram() : EditorTest(manualController())
     {

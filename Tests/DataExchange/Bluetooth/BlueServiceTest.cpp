@@ -131,6 +131,68 @@ TEST_F(ControllerLink, NothingOfAnEndedLinkReachesTheNext)
     }
 }
 
+TEST_F(ControllerLink, AFrameOfALinkThatThePhoneHasSinceReportedLostOrReplacedIsPassedOver)
+{
+    // A program runs, and the controller asks for the phone's values.
+    const std::string running = "rx 55010401000500000000000000000000000000AA";
+    const std::string modeTwelve = "rx 550105010C0000000000000000000000000000AA";
+    const std::string request = "rx 55010800000000000000000000000000000000AA";
+    const struct {
+        const char* what;
+        std::vector<std::string> reports;
+        bool answeredAway;
+        bool answeredHere;
+    } cases[] = {
+        // On the screen, the request is handled at once, while its link is up.
+        {"replaced after the request", {request, "link up"}, false, true},
+        {"lost after the request", {request, "link down"}, false, true},
+        {"lost, and a new link connected, after the request", {request, "link down", "link up"}, false, true},
+        {"a request of the new link", {"link up", running, modeTwelve, request}, true, true},
+        // The new link's first frames may come before its connection is told; on the screen, they are handled while
+        // no link is up.
+        {"a request before the new link is told", {"link down", running, modeTwelve, request, "link up"}, true, false},
+    };
+    for (const bool away : {true, false}) {
+        for (const auto& [what, reports, answeredAway, answeredHere] : cases) {
+            SCOPED_TRACE(formatText("%s, %s", what, away ? "in the background" : "on the screen"));
+            connect();
+            play({running, modeTwelve});
+            ASSERT_THAT(tx(), IsEmpty());
+            if (away)
+                drive("background");
+            for (const std::string& report : reports)
+                drive(report);
+            if (away)
+                drive("foreground");
+            drive("wait 0.1");
+            if (away ? answeredAway : answeredHere)
+                EXPECT_THAT(tx(), testing::ElementsAre(testing::StartsWith("550206")));
+            else
+                EXPECT_THAT(tx(), IsEmpty());
+            play({"link down", "wait 0.1"});
+        }
+    }
+}
+
+TEST_F(ControllerLink, NothingIsWrittenFromTheDropsReportUntilAConnectionIsReported)
+{
+    const Frame frame = makeFrame({1, 5, 0}, {12});
+    const auto writeEach = [&] {
+        link.plugin.sendBytes(frame);
+        link.plugin.sendBytes(frame.data(), frame.size());
+        return link.plugin.sendFirmupdate(frame);
+    };
+    connect();
+    // The drop waits for the main thread.
+    native::deviceDisconnected();
+    EXPECT_FALSE(writeEach());
+    EXPECT_THAT(tx(), IsEmpty());
+
+    drive("link up");
+    EXPECT_TRUE(writeEach());
+    EXPECT_THAT(tx(), areFrames("0105000C", "0105000C", "0105000C"));
+}
+
 TEST_F(ControllerLink, OnlyADropThatNobodyAskedForOffersToReconnect)
 {
     const std::function<void()> endings[] = {[&] { link.disconnect(); },
