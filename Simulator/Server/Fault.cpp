@@ -253,37 +253,44 @@ std::string withDamagedPictures(std::string archive)
     return storedArchive(damaged);
 }
 
+std::string withDeclared(std::string archive, std::string_view name, uint32_t checksum, uint32_t size)
+{
+    // The end record, which has no comment here, gives where the central directory starts. Each of the directory's
+    // records gives its entry's local header; in both, the checksum is followed by the compressed size and then by
+    // the uncompressed one.
+    constexpr size_t EndRecord = 22;
+    constexpr size_t Record = 46;
+    if (archive.size() < EndRecord)
+        return archive;
+    const auto field = [&](size_t at, size_t length) {
+        return size_t{littleEndian(std::string_view(archive).substr(at, length))};
+    };
+    for (size_t at = field(archive.size() - EndRecord + 16, 4); at + Record <= archive.size() - EndRecord;) {
+        const size_t nameLength = field(at + 28, 2);
+        if (std::string_view(archive).substr(at + Record, nameLength) == name) {
+            for (const size_t checksumAt : {at + 16, field(at + 42, 4) + 14}) {
+                putLittleEndian(archive, checksumAt, checksum);
+                putLittleEndian(archive, checksumAt + 8, size);
+            }
+        }
+        at += Record + nameLength + field(at + 30, 2) + field(at + 32, 2);
+    }
+    return archive;
+}
+
 std::string withGrownEntry(std::string archive, std::string_view name)
 {
     auto entries = entriesOf(archive);
-    auto* const grown = entries ? findEntry(*entries, name) : nullptr;
+    if (!entries)
+        return archive;
+    auto* const grown = findEntry(*entries, name);
     if (grown == nullptr || grown->empty())
         return archive;
     const auto checksum = static_cast<uint32_t>(
         crc32(0, reinterpret_cast<const Bytef*>(grown->data()), static_cast<uInt>(grown->size())));
     const auto declared = static_cast<uint32_t>(grown->size() + 1);
     (*grown)[grown->size() / 2] = static_cast<char>((*grown)[grown->size() / 2] ^ 0xFF);
-
-    std::string bytes = storedArchive({entries->begin(), entries->end()});
-    // The end record, which has no comment here, gives where the central directory starts. Each of the directory's
-    // records gives its entry's local header; in both, the checksum is followed by the compressed size and then by
-    // the uncompressed one.
-    constexpr size_t EndRecord = 22;
-    constexpr size_t Record = 46;
-    const auto field = [&](size_t at, size_t length) {
-        return size_t{littleEndian(std::string_view(bytes).substr(at, length))};
-    };
-    for (size_t at = field(bytes.size() - EndRecord + 16, 4); at + Record <= bytes.size() - EndRecord;) {
-        const size_t nameLength = field(at + 28, 2);
-        if (std::string_view(bytes).substr(at + Record, nameLength) == name) {
-            for (const size_t checksumAt : {at + 16, field(at + 42, 4) + 14}) {
-                putLittleEndian(bytes, checksumAt, checksum);
-                putLittleEndian(bytes, checksumAt + 8, declared);
-            }
-        }
-        at += Record + nameLength + field(at + 30, 2) + field(at + 32, 2);
-    }
-    return bytes;
+    return withDeclared(storedArchive({entries->begin(), entries->end()}), name, checksum, declared);
 }
 
 } // namespace sim

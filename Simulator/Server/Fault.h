@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -57,6 +58,10 @@ std::string escapingArchive();
 /// The zip archive with the same entries, stored, but with every PNG among them damaged in its pixels, whose
 /// checksum fails; what is no zip archive stays as it is.
 std::string withDamagedPictures(std::string archive);
+
+/// The archive with the checksum and the declared uncompressed size of the entry `name` set to these, in its local
+/// header and in the central directory alike, and its data as it was. An archive with a comment stays as it is.
+std::string withDeclared(std::string archive, std::string_view name, uint32_t checksum, uint32_t size);
 
 /// The entry that the server's fault grows: a page of every demo manual.
 inline constexpr std::string_view GrownEntryName = "003.png";

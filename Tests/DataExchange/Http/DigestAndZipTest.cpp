@@ -1,5 +1,6 @@
 #include "DataExchange/Http/Md5.h"
 #include "DataExchange/Http/WqZipArchive.h"
+#include "Server/Fault.h"
 #include "Support/ServerTest.h"
 #include "Support/Zip.h"
 
@@ -113,31 +114,13 @@ TEST_F(ZipArchive, AnEntryNotWrittenWholeLeavesTheEarlierFile)
 
     // The entry's data differs in one byte from what its checksum was taken of, and it declares a size that may
     // differ from what it holds, alike in its local header and in the central directory, so that the two agree.
-    const auto misdeclare = [](size_t size, int64_t more) {
-        return [size, more](std::string& bytes) {
-            const auto field = [&](size_t at) {
-                uint32_t value = 0;
-                for (size_t i = 4; i-- > 0;)
-                    value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
-                return value;
-            };
-            const auto put = [&](size_t at, uint32_t value) {
-                for (size_t i = 0; i < 4; ++i)
-                    bytes[at + i] = static_cast<char>(value >> (8 * i));
-            };
-            std::string other(size, 'n');
-            other[size / 2] = 'x';
-            const auto checksum = static_cast<uint32_t>(
-                crc32(0, reinterpret_cast<const Bytef*>(other.data()), static_cast<uInt>(other.size())));
-            const auto declared = static_cast<uint32_t>(static_cast<int64_t>(size) + more);
-            // The end record, with no comment, gives where the central directory starts.
-            const size_t central = field(bytes.size() - 22 + 16);
-            // Each header's checksum is followed by its compressed size and then by its uncompressed one.
-            for (const size_t header : {size_t{0}, central}) {
-                const size_t checksumAt = header + (header == 0 ? 14 : 16);
-                put(checksumAt, checksum);
-                put(checksumAt + 8, declared);
-            }
+    std::string taken(10'000, 'n');
+    taken[taken.size() / 2] = 'x';
+    const auto checksum =
+        static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(taken.data()), static_cast<uInt>(taken.size())));
+    const auto misdeclare = [checksum, size = taken.size()](int64_t more) {
+        return [checksum, declared = static_cast<uint32_t>(static_cast<int64_t>(size) + more)](std::string& bytes) {
+            bytes = sim::withDeclared(std::move(bytes), "main.bin", checksum, declared);
         };
     };
     // Near 2 GB, but below what would take the 64-bit fields.
@@ -149,7 +132,7 @@ TEST_F(ZipArchive, AnEntryNotWrittenWholeLeavesTheEarlierFile)
             cases.push_back(
                 {.fault = std::string(compressed ? "deflated" : "stored") + ", a changed byte, declaring " + declared,
                  .compressed = compressed,
-                 .damage = misdeclare(10'000, more)});
+                 .damage = misdeclare(more)});
         }
     }
 
