@@ -68,8 +68,11 @@ void foundedDeviceChanged(const std::string& device)
 
 void deviceConnected(const std::string& name, const std::string& address)
 {
-    reportedLink::connected();
-    // A drop reported before this connection ended the link before it, though it goes by the main thread's queue.
+    // The link before ends first: by a drop reported before this connection, though it goes by the main thread's
+    // queue, or else by this connection, so that nothing of it reaches the new one and the screens that it fed hear
+    // of its end. What the new link said before its connection was reported stays.
+    if (reportedLink::connected())
+        blueService().deviceDisconnected();
     dropsOnTheirWay().handleAll();
     blueService().deviceConnected(name, address);
     logDebug("BluetoothUtils.deviceConnected");

@@ -9,7 +9,8 @@ namespace tumbix::native {
 
 // On the main thread only.
 void foundedDeviceChanged(const std::string& device);
-/// Handles first the drops reported before it that still wait for the main thread.
+/// Ends the link before it first: handles the drops reported before it that still wait for the main thread, or, when
+/// the phone reported none since the last connection, ends that link as a drop does.
 void deviceConnected(const std::string& name, const std::string& address);
 void didDiscoverCharacteristicsForService(int type);
 void showDialog(const std::string& version, const std::string& content, const std::string& address);

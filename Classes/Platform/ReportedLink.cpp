@@ -1,6 +1,7 @@
 #include "Platform/ReportedLink.h"
 
 #include <mutex>
+#include <utility>
 
 namespace tumbix::reportedLink {
 namespace {
@@ -34,12 +35,13 @@ bool isLost()
     return marks().state == State::Lost;
 }
 
-void connected()
+bool connected()
 {
     const std::scoped_lock lock(marks().mutex);
-    if (marks().state == State::Up)
+    const bool replaces = std::exchange(marks().state, State::Up) == State::Up;
+    if (replaces)
         ++marks().link;
-    marks().state = State::Up;
+    return replaces;
 }
 
 void dropped()

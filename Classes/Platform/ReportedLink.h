@@ -10,7 +10,8 @@ unsigned current();
 /// From a reported drop until the next reported connection: no write may reach the controller then.
 bool isLost();
 
-void connected();
+/// Whether the connection replaces a link that was up, with no drop reported between.
+bool connected();
 void dropped();
 
 } // namespace tumbix::reportedLink

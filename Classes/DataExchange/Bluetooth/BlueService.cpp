@@ -66,10 +66,6 @@ void BlueService::foundedDeviceChanged(const std::string& device)
 
 void BlueService::deviceConnected(const std::string& /*name*/, const std::string& /*address*/)
 {
-    // A phone may report the next connection without the drop of the one before: that one ends here as if it had
-    // dropped, so that nothing of it reaches the new one and the screens that it fed hear of its end.
-    if (isConnected_ || isShakeHands_ || isDisConnecting_)
-        deviceDisconnected();
     isConnected_ = true;
     ++connections_;
     raiseEvent("deviceConnected");

@@ -31,7 +31,7 @@ public:
 
     // From the phone.
     static void foundedDeviceChanged(const std::string& device);
-    /// Always a new connection: a link that is still known ends first, as a drop does.
+    /// Always a new connection; the link before it has ended by then (see `native::deviceConnected`).
     void deviceConnected(const std::string& name, const std::string& address);
     void didDiscoverCharacteristicsForService(int type);
     void bytesReceived(const Frame& chunk);

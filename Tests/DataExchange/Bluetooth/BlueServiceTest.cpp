@@ -174,6 +174,30 @@ TEST_F(ControllerLink, AFrameOfALinkThatThePhoneHasSinceReportedLostOrReplacedIs
     }
 }
 
+TEST_F(ControllerLink, WhatANewLinkSaysBeforeItsConnectionIsReportedIsKept)
+{
+    // The phone may tell the controller's first frames before it tells the connection that they came on.
+    for (const bool away : {true, false}) {
+        SCOPED_TRACE(away ? "in the background" : "on the screen");
+        connect();
+        play({"link down", "wait 0.1"});
+        if (away)
+            drive("background");
+        receive("55 01 06 00 0000 0302");
+        receive("55 05 00 00 0C 51");
+        const EventCount drops("deviceDisconnected");
+        drive("link up");
+        if (away)
+            drive("foreground");
+        drive("wait 0.1");
+        EXPECT_EQ(drops.times, 0);
+        EXPECT_TRUE(link.getIsShakeHands());
+        EXPECT_EQ(blueData().getVersionFirmStrCC(), "1.3.0");
+        EXPECT_THAT(*SensorTool::getInstance()->getSensorList(), testing::SizeIs(1));
+        play({"link down", "wait 0.1"});
+    }
+}
+
 TEST_F(ControllerLink, NothingIsWrittenFromTheDropsReportUntilAConnectionIsReported)
 {
     const Frame frame = makeFrame({1, 5, 0}, {12});
