@@ -3,7 +3,9 @@
 #include "Core/Log.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,6 +41,7 @@ struct State {
     std::string writable;
     std::vector<std::string> searchPaths;
     std::optional<WriteStep> failingStep;
+    bool refusingExchanges = false;
 
     std::mutex reportMutex;
     std::set<std::string, std::less<>> reported;
@@ -168,6 +171,46 @@ void syncFolder(const fs::path& path)
         fsync(folder);
         close(folder);
     }
+}
+
+/// A folder's path without the slash that may end it, for the calls that take the folder's own name.
+fs::path withoutSlash(std::string_view path)
+{
+    fs::path normal = fs::path(path).lexically_normal();
+    return normal.has_filename() ? normal : normal.parent_path();
+}
+
+/// Links into `into` what `from` holds under names that `into` lacks, each folder made anew and filled the same way.
+/// A link to a folder is linked as it stands, and not followed.
+bool linkMissing(const fs::path& from, const fs::path& into)
+{
+    std::error_code error;
+    for (fs::directory_iterator entry(from, error), end; !error && entry != end; entry.increment(error)) {
+        const fs::path to = into / entry->path().filename();
+        std::error_code absent;
+        if (fs::exists(fs::symlink_status(to, absent)))
+            continue;
+        if (isRealFolder(*entry)) {
+            if (!fs::create_directory(to, entry->path(), error) || !linkMissing(entry->path(), to))
+                return false;
+        } else if (linkat(AT_FDCWD, entry->path().c_str(), AT_FDCWD, to.c_str(), 0) != 0) {
+            // As on file systems without links, or a file that has as many as it may.
+            fs::copy(entry->path(), to, fs::copy_options::copy_symlinks, error);
+            if (error)
+                return false;
+        }
+    }
+    return !error;
+}
+
+/// Not every C library for which the app is built wraps the call.
+int exchange(const fs::path& one, const fs::path& other)
+{
+    if (state().refusingExchanges) {
+        errno = EINVAL;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_renameat2, AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE));
 }
 
 } // namespace
@@ -349,6 +392,32 @@ bool writeAtomically(std::string_view path, std::string_view content)
     unlink(temporary.c_str());
     logWarning("Cannot write %s", path);
     return false;
+}
+
+Replacement replaceFolder(std::string_view staged, std::string_view folder)
+{
+    const fs::path from = withoutSlash(staged);
+    const fs::path to = withoutSlash(folder);
+    std::error_code absent;
+    if (!fs::exists(fs::symlink_status(to, absent))) {
+        if (!rename(from.native(), to.native()))
+            return Replacement::Failed;
+        syncFolder(to.parent_path());
+        return Replacement::Done;
+    }
+    if (!linkMissing(to, from))
+        return Replacement::Failed;
+    if (exchange(from, to) == 0) {
+        syncFolder(to.parent_path());
+        return Replacement::Done;
+    }
+    // As on some network file systems, and on systems older than the call.
+    return errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP ? Replacement::Unsupported : Replacement::Failed;
+}
+
+void refuseExchanges(bool refuse)
+{
+    state().refusingExchanges = refuse;
 }
 
 void failWritesAt(std::optional<WriteStep> step)

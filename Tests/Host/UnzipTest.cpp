@@ -40,6 +40,36 @@ TEST_F(PhoneUnzip, OnlyAWholeArchiveBringsItsThumbnail)
     EXPECT_FALSE(files::exists(zip));
 }
 
+TEST_F(PhoneUnzip, PagesGoBesideWhatIsThereAtOnceOrOneAtATime)
+{
+    const std::string zip = folder + "manual_1.zip";
+    const std::string pages = folder + "kits/manual_1/";
+    for (const bool exchanges : {true, false}) {
+        SCOPED_TRACE(exchanges ? "at once" : "one at a time");
+        files::refuseExchanges(!exchanges);
+        ASSERT_TRUE(files::remove(folder + "kits") && files::createFolder(pages + "x"));
+        for (const char* page : {"001.png", "notes.txt", "x/old.png"})
+            ASSERT_TRUE(files::writeAtomically(pages + page, "old"));
+        writeZip(zip, {{"001.png", "new"}, {"x/y.png", "new"}, {"thumbnail.png", "new"}});
+        unzipInBackground(zip, pages);
+        settle();
+        EXPECT_THAT(files::list(pages), Optional(ElementsAre("001.png", "notes.txt", "thumbnail.png", "x")));
+        EXPECT_THAT(files::list(pages + "x"), Optional(ElementsAre("y.png")));
+        EXPECT_EQ(files::read(pages + "001.png"), "new");
+        EXPECT_EQ(files::read(pages + "notes.txt"), "old");
+        EXPECT_THAT(files::list(folder + "kits"), Optional(ElementsAre("manual_1"))) << "nothing beside the pages";
+        EXPECT_TRUE(files::exists(zip)) << "told as unpacked";
+    }
+    // Nor where a file stands in the folder's place: the archive is told as one that cannot be unpacked.
+    ASSERT_TRUE(files::remove(folder + "kits") && files::createFolder(folder + "kits"));
+    ASSERT_TRUE(files::writeAtomically(folder + "kits/manual_1", "a file"));
+    unzipInBackground(zip, pages);
+    settle();
+    EXPECT_EQ(files::read(folder + "kits/manual_1"), "a file");
+    EXPECT_FALSE(files::exists(zip));
+    EXPECT_THAT(files::list(folder + "kits"), Optional(ElementsAre("manual_1")));
+}
+
 TEST_F(PhoneUnzip, WhatARunKilledWhileItUnpacksLeftGoesAtTheNextStart)
 {
     const std::string zip = folder + "manual_1.zip";

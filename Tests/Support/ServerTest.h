@@ -31,6 +31,7 @@ public:
     {
         destroySingletons();
         clearMainThreadQueue();
+        files::refuseExchanges(false);
         files::remove(root_);
     }
 

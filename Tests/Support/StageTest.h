@@ -27,6 +27,7 @@ public:
         destroySingletons();
         clearMainThreadQueue();
         files::failWritesAt(std::nullopt);
+        files::refuseExchanges(false);
         files::remove(folder_);
     }
 

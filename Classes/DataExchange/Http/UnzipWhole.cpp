@@ -9,13 +9,26 @@
 namespace tumbix {
 namespace {
 
-bool moveContents(const std::string& from, const std::string& to, std::string_view last)
+/// One name at a time, where the file system cannot put the whole set in place at once.
+bool moveNames(std::vector<std::string> names, const std::string& from, const std::string& to, std::string_view last)
 {
-    std::vector<std::string> names = files::list(from).value_or(std::vector<std::string>());
     std::ranges::stable_partition(names, [last](const std::string& name) { return name != last; });
     return files::createFolder(to) && std::ranges::all_of(names, [&](const std::string& name) {
                return files::remove(to + name) && files::rename(from + name, to + name);
            });
+}
+
+bool putInPlace(const std::string& staging, const std::string& folder, std::string_view last)
+{
+    // The archive's own names, before the staging takes in what else the folder holds. An archive without entries
+    // made no staging.
+    std::vector<std::string> names = files::list(staging).value_or(std::vector<std::string>());
+    switch (files::createFolder(staging) ? files::replaceFolder(staging, folder) : files::Replacement::Failed) {
+    case files::Replacement::Done: return true;
+    case files::Replacement::Unsupported: return moveNames(std::move(names), staging, folder, last);
+    case files::Replacement::Failed: break;
+    }
+    return false;
 }
 
 } // namespace
@@ -29,7 +42,7 @@ bool unzipWhole(const std::string& archive, std::string folder, std::string_view
     const std::string staging = files::temporaryBeside(folder.substr(0, folder.size() - 1)) + "/";
     WqZipArchive zip;
     const bool unpacked =
-        zip.unzipOpenFile(archive) && zip.unzipFileToAndOverWrite(staging) && moveContents(staging, folder, last);
+        zip.unzipOpenFile(archive) && zip.unzipFileToAndOverWrite(staging) && putInPlace(staging, folder, last);
     files::remove(staging);
     if (!unpacked) {
         logWarning("Could not unpack %s", archive);

@@ -12,6 +12,7 @@
 #include "Support/ServerTest.h"
 #include "Support/Zip.h"
 
+#include <map>
 #include <regex>
 
 namespace tumbix {
@@ -339,6 +340,66 @@ TEST_F(ServerClient, WhatARunKilledWhileItUnpacksADescriptionLeftGoesAtTheNextSt
     EXPECT_EQ(everythingIn(folder), before);
     EXPECT_THAT(files::read(folder + "sensor/desc_en.json"), Optional(std::string("old listing")));
     EXPECT_THAT(files::read(folder + "sensor/voice.bin"), Optional(std::string("old voice")));
+}
+
+/// The files below the folder, each with its bytes.
+std::map<std::string, std::string> contentsOf(const std::string& folder)
+{
+    std::map<std::string, std::string> contents;
+    for (const std::string& path : everythingIn(folder))
+        contents[path] = files::read(folder + path).value_or("(a folder)");
+    return contents;
+}
+
+TEST_F(ServerClient, ARunKilledWhileADescriptionGoesInPlaceLeavesTheOldSetOrTheNew)
+{
+    // Many files and entries, so that a kill at the first change in the folder comes while the others are still to
+    // be carried over or to go in.
+    std::map<std::string, std::string> old = {{"desc_en.json", "old listing"}, {"voice.bin", "old voice"}};
+    for (int kept = 0; kept < 400; ++kept)
+        old[formatText("kept%03d.bin", kept)] = "not in the archive";
+    std::vector<std::pair<std::string, std::string>> entries = {{"desc_en.json", "new listing"}};
+    for (int part = 0; part < 400; ++part)
+        entries.emplace_back(formatText("part%03d.bin", part), formatText("part %d", part));
+    entries.emplace_back("voice.bin", "new voice");
+    auto whole = old;
+    for (const auto& [name, content] : entries)
+        whole[name] = content;
+    writeZip(folder + "../desc.zip", entries, true);
+    serve("upload/a/b/c/desc.zip", files::read(folder + "../desc.zip").value_or(""));
+
+    // Killed at the first change that the system tells, of a name in the folder or of the folder's own, or at its
+    // first reading, as the run carries over what the archive does not replace. The run goes on for a moment after.
+    const std::pair<const char*, uint32_t> watches[] = {
+        {"as a name in it changes", IN_CREATE | IN_DELETE | IN_MOVE},
+        {"as it is read, too", IN_CREATE | IN_DELETE | IN_MOVE | IN_OPEN},
+    };
+    for (const auto& [moment, mask] : watches) {
+        SCOPED_TRACE(moment);
+        ASSERT_TRUE(files::remove(folder + "sensor") && files::remove(folder + "desc.zip"));
+        for (const auto& [name, content] : old)
+            ASSERT_TRUE(files::createFolder(folder + "sensor") &&
+                        files::writeAtomically(folder + "sensor/" + name, content));
+        std::vector<std::string> allowed = everythingIn(folder);
+        allowed.emplace_back("desc.zip");
+        const int status = runKilledAtAChange(folder + "sensor/", TUMBIX_DESCRIPTION_CHECK,
+                                              {folder + "../content", folder, "1000000000"}, mask);
+        ASSERT_TRUE((WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ||
+                    (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            << status;
+
+        files::removeLeftovers(folder);
+        const std::map<std::string, std::string> now = contentsOf(folder + "sensor/");
+        std::map<std::string, int> entriesFound;
+        for (const auto& [name, content] : entries) {
+            const auto file = now.find(name);
+            ++entriesFound[file == now.end() ? "missing" : file->second == content ? "new" : "old"];
+        }
+        EXPECT_TRUE(now == old || now == whole) << PrintToString(entriesFound);
+        std::vector<std::string> left = everythingIn(folder);
+        std::erase_if(left, [](const std::string& path) { return path.starts_with("sensor/"); });
+        EXPECT_THAT(left, IsSubsetOf(allowed)) << "only what was there, and perhaps the archive";
+    }
 }
 
 TEST_F(ServerClient, SkinsAndThumbnailsStayInTheirFolders)

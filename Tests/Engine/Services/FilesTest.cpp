@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace tumbix {
 namespace {
@@ -226,6 +227,73 @@ TEST_F(Files, AFolderThatCannotBeReadIsPassedOverAndTheRestSwept)
     fs::permissions(locked, fs::perms::owner_all);
     for (const char* name : {"a", "b", "c"})
         EXPECT_EQ(fs::exists(leftoverIn(name)), folder / name == locked) << name;
+}
+
+/// What a folder holds, each path with the bytes of its file, "/" for a folder, or "-> " and what a link names.
+std::map<std::string, std::string> contentsOf(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> contents;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string path = entry->path().lexically_relative(folder).native();
+        if (entry->is_symlink())
+            contents[path] = "-> " + fs::read_symlink(entry->path()).native();
+        else
+            contents[path] = entry->is_directory() ? "/" : files::read(entry->path().native()).value_or("?");
+    }
+    return contents;
+}
+
+/// Makes the folder's files and links, as `contentsOf` tells them.
+void fill(const std::string& folder, const std::map<std::string, std::string>& contents)
+{
+    for (const auto& [path, content] : contents) {
+        const std::filesystem::path file = folder + path;
+        ASSERT_TRUE(files::createFolder(content == "/" ? file.native() : file.parent_path().native()));
+        if (content.starts_with("-> ")) {
+            std::filesystem::create_symlink(content.substr(3), file);
+        } else if (content != "/") {
+            ASSERT_TRUE(files::writeAtomically(file.native(), content));
+        }
+    }
+}
+
+TEST_F(Files, AFolderIsReplacedAtOnceByOneThatTakesInWhatElseItHeld)
+{
+    const std::string folder = files::writableFolder() + "pages/";
+    const std::string staged = files::temporaryBeside(files::writableFolder() + "pages") + "/";
+    const std::map<std::string, std::string> old = {
+        {"001.png", "old page"}, {"both", "/"}, {"both/gone.png", "old"}, {"both/x.png", "old x"}, {"kept.png", "kept"},
+        {"link", "-> sub"},      {"sub", "/"},  {"sub/deep", "/"},        {"sub/deep/a.png", "a"},
+    };
+    const std::map<std::string, std::string> archive = {
+        {"001.png", "new page"}, {"002.png", "added"}, {"both", "/"}, {"both/x.png", "new x"}};
+    fill(folder, old);
+    fill(staged, archive);
+
+    ASSERT_EQ(files::replaceFolder(staged, folder), files::Replacement::Done);
+    // A folder of the archive replaces the whole old one of its name.
+    const std::map<std::string, std::string> replaced = {
+        {"001.png", "new page"}, {"002.png", "added"}, {"both", "/"},     {"both/x.png", "new x"}, {"kept.png", "kept"},
+        {"link", "-> sub"},      {"sub", "/"},         {"sub/deep", "/"}, {"sub/deep/a.png", "a"},
+    };
+    EXPECT_EQ(contentsOf(folder), replaced);
+    EXPECT_EQ(contentsOf(staged), old) << "the old folder, for the caller to remove";
+    // Carried over as links, not copied.
+    EXPECT_EQ(std::filesystem::hard_link_count(folder + "sub/deep/a.png"), 2U);
+
+    // Where there is no folder yet, and where the file system cannot exchange.
+    ASSERT_TRUE(files::remove(folder) && files::remove(staged));
+    fill(staged, archive);
+    ASSERT_EQ(files::replaceFolder(staged, folder), files::Replacement::Done);
+    EXPECT_EQ(contentsOf(folder), archive);
+    EXPECT_FALSE(files::exists(staged));
+    fill(staged, {{"001.png", "newer page"}});
+    files::refuseExchanges(true);
+    EXPECT_EQ(files::replaceFolder(staged, folder), files::Replacement::Unsupported);
+    files::refuseExchanges(false);
+    EXPECT_EQ(contentsOf(folder), archive);
 }
 
 TEST_F(Files, OnlyANameThatStaysInItsFolderIsPlain)
