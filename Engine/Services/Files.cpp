@@ -21,6 +21,7 @@
 #include <mutex>
 #include <random>
 #include <set>
+#include <shared_mutex>
 #include <utility>
 
 namespace tumbix::files {
@@ -42,6 +43,9 @@ struct State {
     std::vector<std::string> searchPaths;
     std::optional<WriteStep> failingStep;
     bool refusingExchanges = false;
+    /// Renames and removals share it, and a folder's replacement holds it alone: what they put into the folder, or
+    /// take out of it, meanwhile would stay with the old set.
+    std::shared_mutex placing;
 
     std::mutex reportMutex;
     std::set<std::string, std::less<>> reported;
@@ -181,7 +185,7 @@ fs::path withoutSlash(std::string_view path)
 }
 
 /// Links into `into` what `from` holds under names that `into` lacks, each folder made anew and filled the same way.
-/// A link to a folder is linked as it stands, and not followed.
+/// A link to a folder is linked as it stands, and not followed. What goes from `from` on the way is passed over.
 bool linkMissing(const fs::path& from, const fs::path& into)
 {
     std::error_code error;
@@ -193,13 +197,22 @@ bool linkMissing(const fs::path& from, const fs::path& into)
         if (isRealFolder(*entry)) {
             if (!fs::create_directory(to, entry->path(), error) || !linkMissing(entry->path(), to))
                 return false;
-        } else if (linkat(AT_FDCWD, entry->path().c_str(), AT_FDCWD, to.c_str(), 0) != 0) {
+        } else if (linkat(AT_FDCWD, entry->path().c_str(), AT_FDCWD, to.c_str(), 0) != 0 && errno != ENOENT) {
             // As on file systems without links, or a file that has as many as it may.
             fs::copy(entry->path(), to, fs::copy_options::copy_symlinks, error);
-            if (error)
+            if (error && error != std::errc::no_such_file_or_directory)
                 return false;
+            error.clear();
         }
     }
+    return !error;
+}
+
+/// A rename by a caller that holds the placing lock already.
+bool renameHolding(const fs::path& from, const fs::path& to)
+{
+    std::error_code error;
+    fs::rename(from, to, error);
     return !error;
 }
 
@@ -321,6 +334,7 @@ bool isWritableFolder(std::string_view path)
 
 bool remove(std::string_view path)
 {
+    const std::shared_lock taking(state().placing);
     std::error_code error;
     fs::remove_all(path, error);
     return !error;
@@ -328,9 +342,14 @@ bool remove(std::string_view path)
 
 bool rename(std::string_view from, std::string_view to)
 {
-    std::error_code error;
-    fs::rename(from, to, error);
-    return !error;
+    const std::shared_lock taking(state().placing);
+    return renameHolding(from, to);
+}
+
+std::FILE* openForWriting(std::string_view path)
+{
+    const std::shared_lock making(state().placing);
+    return std::fopen(std::string(path).c_str(), "wbe");
 }
 
 std::string temporaryBeside(std::string_view path)
@@ -385,7 +404,8 @@ bool writeAtomically(std::string_view path, std::string_view content)
 {
     const fs::path folder = fs::path(path).parent_path();
     const fs::path temporary = temporaryBeside(path);
-    if (writeSynced(temporary, content) && mayDo(WriteStep::Rename) && rename(temporary.native(), path)) {
+    const std::shared_lock making(state().placing);
+    if (writeSynced(temporary, content) && mayDo(WriteStep::Rename) && renameHolding(temporary, path)) {
         syncFolder(folder);
         return true;
     }
@@ -398,15 +418,19 @@ Replacement replaceFolder(std::string_view staged, std::string_view folder)
 {
     const fs::path from = withoutSlash(staged);
     const fs::path to = withoutSlash(folder);
-    std::error_code absent;
-    if (!fs::exists(fs::symlink_status(to, absent))) {
-        if (!rename(from.native(), to.native()))
+    const std::unique_lock alone(state().placing);
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(to, error);
+    if (!fs::exists(status)) {
+        if (!renameHolding(from, to))
             return Replacement::Failed;
         syncFolder(to.parent_path());
         return Replacement::Done;
     }
-    if (!linkMissing(to, from))
-        return Replacement::Failed;
+    // A link would become a folder of its own, with the old set left where it led; and what cannot be carried over
+    // would stay out of every later set.
+    if (fs::is_symlink(status) || !linkMissing(to, from))
+        return Replacement::Unsupported;
     if (exchange(from, to) == 0) {
         syncFolder(to.parent_path());
         return Replacement::Done;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,8 @@ bool isWritableFolder(std::string_view path);
 /// Removes a file, or a folder with all that it holds. True when it is gone afterwards.
 bool remove(std::string_view path);
 bool rename(std::string_view from, std::string_view to);
+/// Makes or empties a file to be written, as `fopen` with "wb" does; the file is not inherited by other programs.
+std::FILE* openForWriting(std::string_view path);
 
 /// Writes a temporary file beside `path`, syncs it and renames it. On failure an earlier file is untouched.
 bool writeAtomically(std::string_view path, std::string_view content);
@@ -59,8 +62,10 @@ enum class Replacement { Done, Unsupported, Failed };
 /// under names that `staged` lacks is linked into `staged`: files, or copies where they cannot be linked, and folders
 /// made anew with all that they hold linked in the same way, so that a folder of `staged` replaces the whole folder of
 /// its name. Then the two exchange their names, and the old folder stands as `staged`, for the caller to remove; where
-/// there was no folder, `staged` is renamed. Unsupported where the file system cannot exchange, with `folder` as it
-/// was and `staged` completed; on failure `folder` is as it was too.
+/// there was no folder, `staged` is renamed. Unsupported where the file system cannot exchange, where `folder` is a
+/// link, or where what it holds cannot all be carried over, with `folder` as it was; on failure `folder` is as it was
+/// too. Meanwhile the files that other threads make, rename or remove through this file wait, so that none of them
+/// is lost with the old set.
 Replacement replaceFolder(std::string_view staged, std::string_view folder);
 
 /// A new name for a temporary file or folder beside `path` on every call, which no other run of the app makes, even on

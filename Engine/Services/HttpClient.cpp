@@ -1,6 +1,7 @@
 #include "Services/HttpClient.h"
 
 #include "Core/MainThread.h"
+#include "Services/Files.h"
 #include "Services/Network.h"
 
 #include <cstdio>
@@ -19,7 +20,7 @@ struct HttpClient::Exchange {
     {
         if (response) {
             if (!response->bodyFile.empty())
-                std::remove(response->bodyFile.c_str());
+                files::remove(response->bodyFile);
             return;
         }
         postToMainThread([] {

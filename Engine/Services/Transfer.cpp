@@ -1,6 +1,7 @@
 #include "Services/Transfer.h"
 
 #include "Core/Text.h"
+#include "Services/Files.h"
 
 #include <unistd.h>
 
@@ -76,7 +77,7 @@ void Transfer::begin(CURLM* multi)
     if (!handle_)
         return end(CURLE_FAILED_INIT);
     if (writesFile()) {
-        file_ = std::fopen(filePath().c_str(), "wbe");
+        file_ = files::openForWriting(filePath());
         if (!file_)
             return end(CURLE_WRITE_ERROR);
     }
@@ -188,7 +189,7 @@ void Transfer::end(CURLcode code)
         if (const auto alive = watcher.lock(); alive && alive->onEnd)
             alive->onEnd(result);
         else if (!result.response.bodyFile.empty())
-            std::remove(result.response.bodyFile.c_str());
+            files::remove(result.response.bodyFile);
     });
 }
 
@@ -198,9 +199,8 @@ CURLcode Transfer::keepFile()
         return CURLE_WRITE_ERROR;
     if (request_.isWhole && !request_.isWhole(filePath()))
         return CURLE_PARTIAL_FILE;
-    if (std::fclose(std::exchange(file_, nullptr)) != 0 ||
-        (isDownload() && std::rename(partialPath().c_str(), path_.c_str()) != 0)) {
-        std::remove(filePath().c_str());
+    if (std::fclose(std::exchange(file_, nullptr)) != 0 || (isDownload() && !files::rename(partialPath(), path_))) {
+        files::remove(filePath());
         return CURLE_WRITE_ERROR;
     }
     return CURLE_OK;
@@ -211,7 +211,7 @@ void Transfer::discardFile()
     if (!file_)
         return;
     std::fclose(std::exchange(file_, nullptr));
-    std::remove(filePath().c_str());
+    files::remove(filePath());
 }
 
 } // namespace tumbix

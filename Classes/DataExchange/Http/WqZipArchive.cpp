@@ -92,7 +92,7 @@ bool WqZipArchive::copyEntryTo(const std::string& path)
                        read == info.uncompressed_size;
     if (whole && files::rename(temporary, path))
         return true;
-    std::remove(temporary.c_str());
+    files::remove(temporary);
     return false;
 }
 

@@ -9,11 +9,13 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <thread>
 
 namespace tumbix {
 namespace {
@@ -294,6 +296,52 @@ TEST_F(Files, AFolderIsReplacedAtOnceByOneThatTakesInWhatElseItHeld)
     EXPECT_EQ(files::replaceFolder(staged, folder), files::Replacement::Unsupported);
     files::refuseExchanges(false);
     EXPECT_EQ(contentsOf(folder), archive);
+
+    // A folder that is a link is not exchanged, which would leave the old set where the link led.
+    const std::string target = files::writableFolder() + "elsewhere";
+    ASSERT_TRUE(files::rename(folder, target));
+    std::filesystem::create_directory_symlink(target, folder.substr(0, folder.size() - 1));
+    EXPECT_EQ(files::replaceFolder(staged, folder), files::Replacement::Unsupported);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.substr(0, folder.size() - 1)));
+    EXPECT_EQ(contentsOf(target + "/"), archive);
+}
+
+TEST_F(Files, WhatIsMadeRenamedOrRemovedInAFolderWhileItIsReplacedStaysSo)
+{
+    const std::string folder = files::writableFolder() + "sensor/";
+    fill(folder, {{"desc.json", "listing"}});
+    std::atomic<bool> writing = true;
+    std::atomic<int> failed = 0;
+    std::thread replacer([&] {
+        while (writing) {
+            const std::string staged = files::temporaryBeside(files::writableFolder() + "sensor") + "/";
+            fill(staged, {{"desc.json", "listing"}});
+            failed += files::replaceFolder(staged, folder) != files::Replacement::Done;
+            files::remove(staged);
+        }
+    });
+    // As downloads end, settings are written and an earlier file is removed.
+    std::vector<std::string> lost;
+    for (int file = 0; file < 200 && lost.size() < 5; ++file) {
+        const std::string name = folder + formatText("fw%d.bin", file);
+        std::FILE* partial = files::openForWriting(name + ".tmp");
+        const bool made = partial != nullptr && std::fputs("firmware", partial) >= 0 && std::fclose(partial) == 0;
+        if (!made || !files::rename(name + ".tmp", name) || !files::writeAtomically(name + ".json", "about it") ||
+            !files::remove(name + ".json"))
+            lost.push_back(name);
+        if (!files::exists(name) || files::exists(name + ".tmp") || files::exists(name + ".json"))
+            lost.push_back(name);
+    }
+    // As another run of the app on the same folder, or the user, takes files away, which may then be gone as they are
+    // carried over.
+    for (int file = 0; file < 500; ++file)
+        files::writeAtomically(folder + formatText("gone%d", file), "earlier");
+    for (int file = 0; file < 500; ++file)
+        std::remove((folder + formatText("gone%d", file)).c_str());
+    writing = false;
+    replacer.join();
+    EXPECT_THAT(lost, testing::IsEmpty());
+    EXPECT_EQ(failed, 0) << "what went from the folder as it was carried over failed a replacement";
 }
 
 TEST_F(Files, OnlyANameThatStaysInItsFolderIsPlain)
