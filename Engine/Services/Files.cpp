@@ -188,24 +188,30 @@ fs::path withoutSlash(std::string_view path)
 /// A link to a folder is linked as it stands, and not followed. What goes from `from` on the way is passed over.
 bool linkMissing(const fs::path& from, const fs::path& into)
 {
+    const auto gone = [](std::error_code& error) {
+        const bool isGone = error == std::errc::no_such_file_or_directory;
+        if (isGone)
+            error.clear();
+        return isGone;
+    };
     std::error_code error;
-    for (fs::directory_iterator entry(from, error), end; !error && entry != end; entry.increment(error)) {
+    fs::directory_iterator entry(from, error);
+    for (const fs::directory_iterator end; !error && entry != end; entry.increment(error)) {
         const fs::path to = into / entry->path().filename();
         std::error_code absent;
         if (fs::exists(fs::symlink_status(to, absent)))
             continue;
         if (isRealFolder(*entry)) {
-            if (!fs::create_directory(to, entry->path(), error) || !linkMissing(entry->path(), to))
+            if ((!fs::create_directory(to, entry->path(), error) && !gone(error)) || !linkMissing(entry->path(), to))
                 return false;
-        } else if (linkat(AT_FDCWD, entry->path().c_str(), AT_FDCWD, to.c_str(), 0) != 0 && errno != ENOENT) {
+        } else if (linkat(AT_FDCWD, entry->path().c_str(), AT_FDCWD, to.c_str(), 0) != 0) {
             // As on file systems without links, or a file that has as many as it may.
             fs::copy(entry->path(), to, fs::copy_options::copy_symlinks, error);
-            if (error && error != std::errc::no_such_file_or_directory)
+            if (error && !gone(error))
                 return false;
-            error.clear();
         }
     }
-    return !error;
+    return !error || gone(error);
 }
 
 /// A rename by a caller that holds the placing lock already.
@@ -418,25 +424,23 @@ Replacement replaceFolder(std::string_view staged, std::string_view folder)
 {
     const fs::path from = withoutSlash(staged);
     const fs::path to = withoutSlash(folder);
-    const std::unique_lock alone(state().placing);
+    std::unique_lock alone(state().placing);
     std::error_code error;
     const fs::file_status status = fs::symlink_status(to, error);
-    if (!fs::exists(status)) {
-        if (!renameHolding(from, to))
-            return Replacement::Failed;
-        syncFolder(to.parent_path());
-        return Replacement::Done;
-    }
     // A link would become a folder of its own, with the old set left where it led; and what cannot be carried over
     // would stay out of every later set.
-    if (fs::is_symlink(status) || !linkMissing(to, from))
+    if (fs::exists(status) && (fs::is_symlink(status) || !linkMissing(to, from)))
         return Replacement::Unsupported;
-    if (exchange(from, to) == 0) {
+    const bool done = fs::exists(status) ? exchange(from, to) == 0 : renameHolding(from, to);
+    const int reason = errno;
+    alone.unlock();
+    if (done) {
         syncFolder(to.parent_path());
         return Replacement::Done;
     }
     // As on some network file systems, and on systems older than the call.
-    return errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP ? Replacement::Unsupported : Replacement::Failed;
+    const bool cannot = fs::exists(status) && (reason == EINVAL || reason == ENOSYS || reason == EOPNOTSUPP);
+    return cannot ? Replacement::Unsupported : Replacement::Failed;
 }
 
 void refuseExchanges(bool refuse)

@@ -310,6 +310,8 @@ TEST_F(Files, WhatIsMadeRenamedOrRemovedInAFolderWhileItIsReplacedStaysSo)
 {
     const std::string folder = files::writableFolder() + "sensor/";
     fill(folder, {{"desc.json", "listing"}});
+    for (int file = 0; file < 200; ++file)
+        files::writeAtomically(folder + formatText("old%d.bin", file), "earlier");
     std::atomic<bool> writing = true;
     std::atomic<int> failed = 0;
     std::thread replacer([&] {
@@ -338,9 +340,14 @@ TEST_F(Files, WhatIsMadeRenamedOrRemovedInAFolderWhileItIsReplacedStaysSo)
         files::writeAtomically(folder + formatText("gone%d", file), "earlier");
     for (int file = 0; file < 500; ++file)
         std::remove((folder + formatText("gone%d", file)).c_str());
+    // And the app empties the folder of earlier files, which must not come back with the new set.
+    for (int file = 0; file < 200; ++file)
+        files::remove(folder + formatText("old%d.bin", file));
     writing = false;
     replacer.join();
     EXPECT_THAT(lost, testing::IsEmpty());
+    for (int file = 0; file < 200; ++file)
+        EXPECT_FALSE(files::exists(folder + formatText("old%d.bin", file))) << "a removal undone: " << file;
     EXPECT_EQ(failed, 0) << "what went from the folder as it was carried over failed a replacement";
 }
 
