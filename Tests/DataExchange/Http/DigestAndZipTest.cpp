@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 
 namespace tumbix {
 namespace {
@@ -95,46 +96,39 @@ TEST_F(ZipArchive, AnEntryNotWrittenWholeLeavesTheEarlierFile)
         };
         return 30 + field(26) + field(28);
     };
-    struct Case {
-        std::string fault;
-        bool compressed = false;
-        std::function<void(std::string&)> damage;
-        rlim_t largestFile = RLIM_INFINITY;
-        size_t size = 10'000;
-    };
-    std::vector<Case> cases = {
-        {.fault = "a checksum that fails", .damage = [&](std::string& bytes) { bytes[dataOf(bytes) + 5000] = 'x'; }},
-        {.fault = "a read error",
-         .compressed = true,
-         .damage = [&](std::string& bytes) { bytes[dataOf(bytes)] = '\xff'; }},
-        {.fault = "a write error", .damage = [](std::string&) {}, .largestFile = 4096},
-        // The last piece is small enough to wait in the stream's buffer, so the write fails as the file is closed.
-        {.fault = "a write error on closing", .damage = [](std::string&) {}, .largestFile = 4200, .size = 4600},
-    };
-
-    // The entry's data differs in one byte from what its checksum was taken of, and it declares a size that may
-    // differ from what it holds, alike in its local header and in the central directory, so that the two agree.
+    // A changed byte under the checksum of the data before, with a declared size that may differ from what the entry
+    // holds, alike in its local header and in the central directory, so that the two agree.
     std::string taken(10'000, 'n');
     taken[taken.size() / 2] = 'x';
     const auto checksum =
         static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(taken.data()), static_cast<uInt>(taken.size())));
-    const auto misdeclare = [checksum, size = taken.size()](int64_t more) {
-        return [checksum, declared = static_cast<uint32_t>(static_cast<int64_t>(size) + more)](std::string& bytes) {
-            bytes = sim::withDeclared(std::move(bytes), "main.bin", checksum, declared);
-        };
-    };
     // Near 2 GB, but below what would take the 64-bit fields.
     constexpr int64_t FarMore = 0x7FFF'0000;
-    const std::pair<const char*, int64_t> sizes[] = {
-        {"a byte more", 1}, {"far more", FarMore}, {"a byte less", -1}, {"its size", 0}};
-    for (const bool compressed : {false, true}) {
-        for (const auto& [declared, more] : sizes) {
-            cases.push_back(
-                {.fault = std::string(compressed ? "deflated" : "stored") + ", a changed byte, declaring " + declared,
-                 .compressed = compressed,
-                 .damage = misdeclare(more)});
-        }
-    }
+    struct Case {
+        const char* fault;
+        bool compressed = false;
+        std::function<void(std::string&)> damage;
+        rlim_t largestFile = RLIM_INFINITY;
+        size_t size = 10'000;
+        std::optional<int64_t> declaredMore;
+    };
+    const Case cases[] = {
+        {.fault = "a checksum that fails", .damage = [&](std::string& bytes) { bytes[dataOf(bytes) + 5000] = 'x'; }},
+        {.fault = "a read error",
+         .compressed = true,
+         .damage = [&](std::string& bytes) { bytes[dataOf(bytes)] = '\xff'; }},
+        {.fault = "a write error", .largestFile = 4096},
+        // The last piece is small enough to wait in the stream's buffer, so the write fails as the file is closed.
+        {.fault = "a write error on closing", .largestFile = 4200, .size = 4600},
+        {.fault = "stored, declaring a byte more", .declaredMore = 1},
+        {.fault = "stored, declaring far more", .declaredMore = FarMore},
+        {.fault = "stored, declaring a byte less", .declaredMore = -1},
+        {.fault = "stored, declaring its size", .declaredMore = 0},
+        {.fault = "deflated, declaring a byte more", .compressed = true, .declaredMore = 1},
+        {.fault = "deflated, declaring far more", .compressed = true, .declaredMore = FarMore},
+        {.fault = "deflated, declaring a byte less", .compressed = true, .declaredMore = -1},
+        {.fault = "deflated, declaring its size", .compressed = true, .declaredMore = 0},
+    };
 
     const std::string earlier = "the firmware that was whole";
     for (const Case& test : cases) {
@@ -144,7 +138,12 @@ TEST_F(ZipArchive, AnEntryNotWrittenWholeLeavesTheEarlierFile)
         files::writeAtomically(out + "main.bin", earlier);
         writeZip(zip, {{"main.bin", std::string(test.size, 'n')}}, test.compressed);
         std::string bytes = files::read(zip).value_or("");
-        test.damage(bytes);
+        if (test.damage)
+            test.damage(bytes);
+        if (test.declaredMore) {
+            const auto declared = static_cast<uint32_t>(static_cast<int64_t>(test.size) + *test.declaredMore);
+            bytes = sim::withDeclared(std::move(bytes), "main.bin", checksum, declared);
+        }
         files::writeAtomically(zip, bytes);
 
         // Beyond the limit a write fails with EFBIG instead of ending the process.
