@@ -20,10 +20,9 @@ bool moveNames(std::vector<std::string> names, const std::string& from, const st
 
 bool putInPlace(const std::string& staging, const std::string& folder, std::string_view last)
 {
-    // The archive's own names, before the staging takes in what else the folder holds. An archive without entries
-    // made no staging.
+    // The archive's own names, before the staging takes in what else the folder holds.
     std::vector<std::string> names = files::list(staging).value_or(std::vector<std::string>());
-    switch (files::createFolder(staging) ? files::replaceFolder(staging, folder) : files::Replacement::Failed) {
+    switch (files::replaceFolder(staging, folder)) {
     case files::Replacement::Done: return true;
     case files::Replacement::Unsupported: return moveNames(std::move(names), staging, folder, last);
     case files::Replacement::Failed: break;
