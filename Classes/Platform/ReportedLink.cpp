@@ -6,7 +6,8 @@ namespace tumbix::reportedLink {
 namespace {
 
 enum class State {
-    /// Nothing reported yet: a first connection replaces no link.
+    /// A link may be up whose connection the phone has not reported: at the start, or once a chunk has come after a
+    /// drop. The controller greets first, so its connection may be reported after its first frames.
     Unreported,
     Reported,
     /// A drop was the last that the phone reported, and nothing of a new link has come since.
@@ -66,7 +67,11 @@ bool takeChunk(unsigned reportedUnder)
 {
     Marks& now = marks();
     const std::scoped_lock lock(now.mutex);
-    return now.linkNumber == reportedUnder;
+    if (now.linkNumber != reportedUnder)
+        return false;
+    if (now.state == State::Lost)
+        now.state = State::Unreported;
+    return true;
 }
 
 bool isLost()

@@ -34,12 +34,13 @@ std::shared_ptr<Drop> markDrop();
 Ended markConnection();
 
 /// The number of the link that the reports stand at. Each drop moves it on, and so does a connection that replaces a
-/// link; a connection after a drop does not, since the new link's first chunks may come before it.
+/// link; a connection after a drop does not, nor does the new link's first chunk, which may come before it.
 unsigned linkNumber();
 /// Main thread only, as a chunk is handled: whether the chunk, reported under this link number, is of the link that
-/// stands.
+/// stands. The first one after a drop is the new link's, and from it on the writes go to that link.
 bool takeChunk(unsigned reportedUnder);
-/// From a reported drop until the next reported connection: no write may reach the controller then.
+/// From a reported drop until a connection is reported or the new link's first chunk is handled: no write may reach
+/// the controller then.
 bool isLost();
 
 } // namespace tumbix::reportedLink
