@@ -1,17 +1,24 @@
 #include "Platform/ReportedLink.h"
 
 #include <mutex>
-#include <utility>
 
 namespace tumbix::reportedLink {
 namespace {
 
-enum class State { NoneYet, Up, Lost };
+enum class State {
+    /// A link may be up whose connection the phone has not reported: at the start, or once a chunk has come after a
+    /// drop. The controller greets first, so its connection may be reported after its first frames.
+    Unreported,
+    Reported,
+    /// A drop was the last that the phone reported, and nothing of a new link has come since.
+    Lost,
+};
 
 struct Marks {
     std::mutex mutex;
-    unsigned link = 0;
-    State state = State::NoneYet;
+    unsigned linkNumber = 0;
+    State state = State::Unreported;
+    std::vector<std::weak_ptr<Drop>> dropsOnTheirWay;
 };
 
 /// Never destroyed: the phone may still report while the process ends.
@@ -23,32 +30,54 @@ Marks& marks()
 
 } // namespace
 
-unsigned current()
+std::shared_ptr<Drop> markDrop()
+{
+    auto drop = std::make_shared<Drop>();
+    Marks& now = marks();
+    const std::scoped_lock lock(now.mutex);
+    ++now.linkNumber;
+    now.state = State::Lost;
+    std::erase_if(now.dropsOnTheirWay, [](const auto& waiting) { return waiting.expired(); });
+    now.dropsOnTheirWay.push_back(drop);
+    return drop;
+}
+
+Ended markConnection()
+{
+    Ended ended;
+    Marks& now = marks();
+    const std::scoped_lock lock(now.mutex);
+    ended.replacedLink = std::exchange(now.state, State::Reported) == State::Reported;
+    if (ended.replacedLink)
+        ++now.linkNumber;
+    for (const auto& waiting : std::exchange(now.dropsOnTheirWay, {})) {
+        if (auto drop = waiting.lock())
+            ended.drops.push_back(std::move(drop));
+    }
+    return ended;
+}
+
+unsigned linkNumber()
 {
     const std::scoped_lock lock(marks().mutex);
-    return marks().link;
+    return marks().linkNumber;
+}
+
+bool takeChunk(unsigned reportedUnder)
+{
+    Marks& now = marks();
+    const std::scoped_lock lock(now.mutex);
+    if (now.linkNumber != reportedUnder)
+        return false;
+    if (now.state == State::Lost)
+        now.state = State::Unreported;
+    return true;
 }
 
 bool isLost()
 {
     const std::scoped_lock lock(marks().mutex);
     return marks().state == State::Lost;
-}
-
-bool connected()
-{
-    const std::scoped_lock lock(marks().mutex);
-    const bool replaces = std::exchange(marks().state, State::Up) == State::Up;
-    if (replaces)
-        ++marks().link;
-    return replaces;
-}
-
-void dropped()
-{
-    const std::scoped_lock lock(marks().mutex);
-    ++marks().link;
-    marks().state = State::Lost;
 }
 
 } // namespace tumbix::reportedLink

@@ -148,9 +148,9 @@ TEST_F(ControllerLink, AFrameOfALinkThatThePhoneHasSinceReportedLostOrReplacedIs
         {"lost after the request", {request, "link down"}, false, true},
         {"lost, and a new link connected, after the request", {request, "link down", "link up"}, false, true},
         {"a request of the new link", {"link up", running, modeTwelve, request}, true, true},
-        // The new link's first frames may come before its connection is told; on the screen, they are handled while
-        // no link is up.
-        {"a request before the new link is told", {"link down", running, modeTwelve, request, "link up"}, true, false},
+        // The new link's first frames may come before its connection is told. On the screen they are handled while
+        // no connection is reported, and the first of them opens the new link.
+        {"a request before the new link is told", {"link down", running, modeTwelve, request, "link up"}, true, true},
     };
     for (const bool away : {true, false}) {
         for (const auto& [what, reports, answeredAway, answeredHere] : cases) {
@@ -198,7 +198,7 @@ TEST_F(ControllerLink, WhatANewLinkSaysBeforeItsConnectionIsReportedIsKept)
     }
 }
 
-TEST_F(ControllerLink, NothingIsWrittenFromTheDropsReportUntilAConnectionIsReported)
+TEST_F(ControllerLink, NothingIsWrittenFromTheDropsReportUntilTheNewLinksConnectionOrFirstChunk)
 {
     const Frame frame = makeFrame({1, 5, 0}, {12});
     const auto writeEach = [&] {
@@ -206,15 +206,26 @@ TEST_F(ControllerLink, NothingIsWrittenFromTheDropsReportUntilAConnectionIsRepor
         link.plugin.sendBytes(frame.data(), frame.size());
         return link.plugin.sendFirmupdate(frame);
     };
-    connect();
-    // The drop waits for the main thread.
-    native::deviceDisconnected();
-    EXPECT_FALSE(writeEach());
-    EXPECT_THAT(tx(), IsEmpty());
+    const std::pair<const char*, std::string> newLinks[] = {
+        {"its connection", "link up"},
+        {"its first chunk", "rx 55010401000500000000000000000000000054AA"},
+    };
+    for (const auto& [how, newLink] : newLinks) {
+        SCOPED_TRACE(how);
+        connect();
+        // The drop waits for the main thread, behind a chunk of the link that it ends.
+        native::bytesReceived(makeFrame({1, 4, 1}));
+        native::deviceDisconnected();
+        EXPECT_FALSE(writeEach());
+        drive("wait 0.1");
+        EXPECT_FALSE(writeEach());
+        EXPECT_THAT(tx(), IsEmpty());
 
-    drive("link up");
-    EXPECT_TRUE(writeEach());
-    EXPECT_THAT(tx(), areFrames("0105000C", "0105000C", "0105000C"));
+        drive(newLink);
+        EXPECT_TRUE(writeEach());
+        EXPECT_THAT(tx(), areFrames("0105000C", "0105000C", "0105000C"));
+        play({"link down", "wait 0.1"});
+    }
 }
 
 TEST_F(ControllerLink, OnlyADropThatNobodyAskedForOffersToReconnect)
