@@ -1,6 +1,6 @@
 #include "DataExchange/Http/Md5.h"
 #include "DataExchange/Http/WqZipArchive.h"
-#include "Server/Fault.h"
+#include "Server/Archives.h"
 #include "Support/ServerTest.h"
 #include "Support/Zip.h"
 
