@@ -53,19 +53,22 @@ bool WqZipArchive::walksExactly(const std::optional<CentralDirectory>& directory
     if (!directory || directory->entries != counted || directory->offset > directory->record ||
         directory->record - directory->offset != directory->size)
         return false;
+    // Each step reads a record, and knows where it starts; only the last one's length is asked for.
     uint64_t entries = 0;
-    uint64_t walked = 0;
+    ZPOS64_T last = 0;
     int step = unzGoToFirstFile(archive_.get());
     if (step == UNZ_OK && unzGetOffset64(archive_.get()) != directory->offset)
         return false;
     for (; step == UNZ_OK; step = unzGoToNextFile(archive_.get())) {
-        unz_file_info64 info{};
-        if (unzGetCurrentFileInfo64(archive_.get(), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
-            return false;
         ++entries;
-        walked += CentralRecordSize + info.size_filename + info.size_file_extra + info.size_file_comment;
+        last = unzGetOffset64(archive_.get());
     }
-    return step == UNZ_END_OF_LIST_OF_FILE && entries == directory->entries && walked == directory->size;
+    // At the end of the list, the last entry is still the current one.
+    unz_file_info64 info{};
+    return step == UNZ_END_OF_LIST_OF_FILE && entries == directory->entries &&
+           unzGetCurrentFileInfo64(archive_.get(), &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK &&
+           last + CentralRecordSize + info.size_filename + info.size_file_extra + info.size_file_comment ==
+               directory->record;
 }
 
 bool WqZipArchive::unzipFileToAndOverWrite(const std::string& destination, bool /*overwrite*/)
