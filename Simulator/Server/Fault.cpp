@@ -51,9 +51,14 @@ std::string* findEntry(Entries& entries, std::string_view name)
     return found == entries.end() ? nullptr : &found->second;
 }
 
-/// Changes a byte in the middle of the entry's data, and gives the checksum of the data before; none when there is no
-/// such entry, or it is empty.
-std::optional<uint32_t> changeAByte(Entries& entries, std::string_view name)
+/// A byte changed in an entry's data: the checksum of the data before, and its size.
+struct Changed {
+    uint32_t checksum = 0;
+    uint32_t size = 0;
+};
+
+/// Changes a byte in the middle of the entry's data; none when there is no such entry, or it is empty.
+std::optional<Changed> changeAByte(Entries& entries, std::string_view name)
 {
     std::string* const changed = findEntry(entries, name);
     if (changed == nullptr || changed->empty())
@@ -61,7 +66,7 @@ std::optional<uint32_t> changeAByte(Entries& entries, std::string_view name)
     const auto checksum = static_cast<uint32_t>(
         crc32(0, reinterpret_cast<const Bytef*>(changed->data()), static_cast<uInt>(changed->size())));
     (*changed)[changed->size() / 2] = static_cast<char>((*changed)[changed->size() / 2] ^ 0xFF);
-    return checksum;
+    return Changed{checksum, static_cast<uint32_t>(changed->size())};
 }
 
 uint32_t bigEndian(std::string_view bytes)
@@ -138,23 +143,22 @@ std::string withDamagedPictures(std::string archive)
 std::string withGrownEntry(std::string archive, std::string_view name)
 {
     auto entries = entriesOf(archive);
-    const auto checksum = entries ? changeAByte(*entries, name) : std::nullopt;
-    if (!checksum)
+    const auto changed = entries ? changeAByte(*entries, name) : std::nullopt;
+    if (!entries || !changed)
         return archive;
-    const auto declared = static_cast<uint32_t>(findEntry(*entries, name)->size() + 1);
-    return withDeclared(storedArchive({entries->begin(), entries->end()}), name, *checksum, declared);
+    return withDeclared(storedArchive({entries->begin(), entries->end()}), name, changed->checksum, changed->size + 1);
 }
 
 std::string withBzip2Entry(std::string archive, std::string_view name)
 {
     constexpr uint16_t Bzip2 = 12;
     auto entries = entriesOf(archive);
-    const auto checksum = entries ? changeAByte(*entries, name) : std::nullopt;
-    if (!checksum)
+    const auto changed = entries ? changeAByte(*entries, name) : std::nullopt;
+    if (!entries || !changed)
         return archive;
-    const auto size = static_cast<uint32_t>(findEntry(*entries, name)->size());
-    return withMethod(withDeclared(storedArchive({entries->begin(), entries->end()}), name, *checksum, size), name,
-                      Bzip2);
+    return withMethod(
+        withDeclared(storedArchive({entries->begin(), entries->end()}), name, changed->checksum, changed->size), name,
+        Bzip2);
 }
 
 std::string withThumbnailFirst(std::string archive, int fewer)

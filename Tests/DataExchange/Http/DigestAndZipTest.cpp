@@ -135,7 +135,7 @@ std::string withZip64EndRecord(std::string archive)
 TEST_F(ZipArchive, IsWholeOnlyWithTheEntriesThatItsEndRecordCountsAndSizes)
 {
     struct Case {
-        const char* archive;
+        const char* archive = "";
         bool zip64 = false;
         /// Added to the end record's counts: that of its disk, and that in all.
         int countedOnDisk = 0;
