@@ -38,6 +38,8 @@ private:
         uint64_t size = 0;
     };
 
+    /// True when minizip, which counts `counted` entries, walks exactly the records of the directory as its end record
+    /// places, sizes and counts it.
     bool walksExactly(const std::optional<CentralDirectory>& directory, uint64_t counted) const;
     std::optional<Entry> currentEntry() const;
     /// Takes an entry that is open, and closes it.
