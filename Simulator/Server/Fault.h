@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace sim {
 
@@ -40,6 +41,12 @@ struct Fault {
         DamagedPictures,
         /// Status 200 with the zip archive asked for, through `withGrownEntry`.
         GrownEntry,
+        /// Status 200 with the zip archive asked for, through `withBzip2Entry`.
+        Bzip2Entry,
+        /// Status 200 with the zip archive asked for, its end record counting `amount` entries fewer than it holds.
+        ShortCount,
+        /// Status 200 with the zip archive asked for, through `withThumbnailFirst`.
+        ThumbnailFirst,
     };
 
     Kind kind = Kind::None;
@@ -59,16 +66,21 @@ std::string escapingArchive();
 /// checksum fails; what is no zip archive stays as it is.
 std::string withDamagedPictures(std::string archive);
 
-/// The archive with the checksum and the declared uncompressed size of the entry `name` set to these, in its local
-/// header and in the central directory alike, and its data as it was. An archive with a comment stays as it is.
-std::string withDeclared(std::string archive, std::string_view name, uint32_t checksum, uint32_t size);
-
-/// The entry that the server's fault grows: a page of every demo manual.
-inline constexpr std::string_view GrownEntryName = "003.png";
+/// The entry that the server's faults change: a page of every demo manual.
+inline constexpr std::string_view FaultyEntryName = "003.png";
 
 /// The zip archive with the same entries, stored, but with one byte of the data of the entry `name` changed, its
 /// checksum that of the data before, and its declared size one byte more than the data holds, in its local header and
 /// in the central directory alike; what is no zip archive, or holds no such entry, stays as it is.
-std::string withGrownEntry(std::string archive, std::string_view name = GrownEntryName);
+std::string withGrownEntry(std::string archive, std::string_view name = FaultyEntryName);
+
+/// The zip archive with the same entries, stored, but with one byte of the data of the entry `name` changed, its
+/// checksum that of the data before, and its method 12, which says bzip2, in its local header and in the central
+/// directory alike; what is no zip archive, or holds no such entry, stays as it is.
+std::string withBzip2Entry(std::string archive, std::string_view name = FaultyEntryName);
+
+/// The zip archive with the same entries, stored, but with "thumbnail.png" first, and its end record counting `fewer`
+/// entries fewer than it holds; what is no zip archive stays as it is.
+std::string withThumbnailFirst(std::string archive, int fewer);
 
 } // namespace sim

@@ -1,6 +1,7 @@
 #include "Server/Server.h"
 
 #include "Server/Api.h"
+#include "Server/Archives.h"
 #include "Server/Pictures.h"
 
 #include <httplib.h>
@@ -206,6 +207,12 @@ private:
             answer.body = withDamagedPictures(std::move(answer.body));
         else if (fault.kind == Fault::Kind::GrownEntry)
             answer.body = withGrownEntry(std::move(answer.body));
+        else if (fault.kind == Fault::Kind::Bzip2Entry)
+            answer.body = withBzip2Entry(std::move(answer.body));
+        else if (fault.kind == Fault::Kind::ShortCount)
+            answer.body = withCountChanged(std::move(answer.body), -static_cast<int>(fault.amount));
+        else if (fault.kind == Fault::Kind::ThumbnailFirst)
+            answer.body = withThumbnailFirst(std::move(answer.body), static_cast<int>(fault.amount));
         else if (fault.kind == Fault::Kind::Empty)
             answer = {200, answer.type, ""};
         else if (std::string picture = hostilePicture(fault.kind); !picture.empty())

@@ -155,12 +155,15 @@ TEST_F(ManualDownload, PicturesRefusedInOneDownloadAreReadAnewFromTheNext)
 
 TEST_F(ManualDownload, ABrokenDownloadLeavesNothingAndCanBeRetried)
 {
-    // Cut with a length or without, or empty; the last three archives arrive whole, and cannot be unpacked: the
-    // last for a page that declares a byte more than its data, which is changed under the checksum that it keeps.
+    // Cut with a length or without, or empty; the last archives arrive whole, and cannot be unpacked: for a page
+    // that declares a byte more than its data, which is changed under the checksum that it keeps; for a page so
+    // changed that says bzip2; and for an end record that counts fewer entries than it holds, with the thumbnail last,
+    // which the cell would wait for, or first, with three pages behind it.
     for (const char* fault :
          {"server cut 0 .zip", "server cut 50 .zip", "server cut 100 .zip", "server cut-unsized 50 .zip",
           "server cut-unsized 99 .zip", "server empty .zip", "server fail 404 .zip", "server garbage .zip",
-          "server escape .zip", "server grown-entry .zip"}) {
+          "server escape .zip", "server grown-entry .zip", "server bzip2-entry .zip", "server short-count 1 .zip",
+          "server thumbnail-first 12 .zip"}) {
         drive(fault);
         download();
         drive("wait 0.2");

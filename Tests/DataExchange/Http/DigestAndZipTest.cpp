@@ -1,6 +1,6 @@
 #include "DataExchange/Http/Md5.h"
 #include "DataExchange/Http/WqZipArchive.h"
-#include "Server/Fault.h"
+#include "Server/Archives.h"
 #include "Support/ServerTest.h"
 #include "Support/Zip.h"
 
@@ -85,6 +85,103 @@ TEST_F(ZipArchive, FailsOnAnythingNotWrittenWhole)
 
     writeZip(zip, {{"taken/", ""}, {"taken", "a folder is in the way"}});
     EXPECT_FALSE(unpack());
+
+    // Nothing of an entry that no method here reads is written, not even its folder.
+    files::remove(out);
+    writeZip(zip, {{"sub/page.png", "a page"}});
+    files::writeAtomically(zip, sim::withMethod(files::read(zip).value_or(""), "sub/page.png", 12));
+    EXPECT_FALSE(unpack());
+    EXPECT_FALSE(files::exists(out + "sub"));
+}
+
+/// Little-endian, as every field of a zip archive.
+void put(std::string& bytes, size_t at, uint64_t value, size_t length)
+{
+    for (size_t i = 0; i < length; ++i)
+        bytes[at + i] = static_cast<char>(value >> (8 * i));
+}
+
+uint64_t get(const std::string& bytes, size_t at, size_t length)
+{
+    uint64_t value = 0;
+    for (size_t i = length; i-- > 0;)
+        value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+}
+
+/// The archive, which has no comment, with a zip64 end record and its locator before its end record, which then
+/// holds in each of its counts, its size and its offset the value that sends a reader to the zip64 one.
+std::string withZip64EndRecord(std::string archive)
+{
+    const size_t end = archive.size() - 22;
+    std::string record(56 + 20, '\0');
+    put(record, 0, 0x06064B50, 4);
+    put(record, 4, 44, 8);
+    put(record, 12, 45, 2);
+    put(record, 14, 45, 2);
+    put(record, 24, get(archive, end + 8, 2), 8);
+    put(record, 32, get(archive, end + 10, 2), 8);
+    put(record, 40, get(archive, end + 12, 4), 8);
+    put(record, 48, get(archive, end + 16, 4), 8);
+    put(record, 56, 0x07064B50, 4);
+    put(record, 64, end, 8);
+    put(record, 72, 1, 4);
+    archive.insert(end, record);
+    for (const auto& [at, length] : {std::pair<size_t, size_t>{8, 2}, {10, 2}, {12, 4}, {16, 4}})
+        put(archive, archive.size() - 22 + at, 0xFFFF'FFFF, length);
+    return archive;
+}
+
+TEST_F(ZipArchive, IsWholeOnlyWithTheEntriesThatItsEndRecordCountsAndSizes)
+{
+    struct Case {
+        const char* archive = "";
+        bool zip64 = false;
+        /// Added to the end record's counts: that of its disk, and that in all.
+        int countedOnDisk = 0;
+        int countedInAll = 0;
+        /// Added to the size of the central directory.
+        int sized = 0;
+        bool whole = false;
+    };
+    const Case cases[] = {
+        {.archive = "whole", .whole = true},
+        {.archive = "counting one fewer", .countedOnDisk = -1, .countedInAll = -1},
+        {.archive = "counting three fewer", .countedOnDisk = -3, .countedInAll = -3},
+        {.archive = "counting one more", .countedOnDisk = 1, .countedInAll = 1},
+        {.archive = "counting one fewer in all", .countedInAll = -1},
+        {.archive = "sized a byte more", .sized = 1},
+        {.archive = "sized a byte less", .sized = -1},
+        {.archive = "sized without its last record, which it does not count",
+         .countedOnDisk = -1,
+         .countedInAll = -1,
+         .sized = -(46 + 13)},
+        {.archive = "zip64, whole", .zip64 = true, .whole = true},
+        {.archive = "zip64, counting one fewer", .zip64 = true, .countedOnDisk = -1, .countedInAll = -1},
+        {.archive = "zip64, sized a byte less", .zip64 = true, .sized = -1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.archive);
+        files::remove(out);
+        writeZip(zip, {{"Cover_000.png", "cover"}, {"001.png", "one"}, {"002.png", "two"}, {"thumbnail.png", "t"}});
+        std::string bytes = files::read(zip).value_or("");
+        if (test.zip64)
+            bytes = withZip64EndRecord(std::move(bytes));
+        // The counts and the size, in the record that a reader takes, one after the other.
+        const size_t counts = test.zip64 ? 8 : 2;
+        const size_t onDisk = bytes.size() - (test.zip64 ? 98 - 24 : 22 - 8);
+        const size_t inAll = onDisk + counts;
+        const size_t size = inAll + counts;
+        put(bytes, onDisk, get(bytes, onDisk, counts) + test.countedOnDisk, counts);
+        put(bytes, inAll, get(bytes, inAll, counts) + test.countedInAll, counts);
+        put(bytes, size, get(bytes, size, 4) + test.sized, 4);
+        files::writeAtomically(zip, bytes);
+
+        EXPECT_EQ(unpack(), test.whole);
+        const std::vector<std::string> all{"001.png", "002.png", "Cover_000.png", "thumbnail.png"};
+        EXPECT_EQ(files::list(out).value_or(std::vector<std::string>()), test.whole ? all : std::vector<std::string>())
+            << "nothing of an archive that is not whole is written";
+    }
 }
 
 TEST_F(ZipArchive, AnEntryNotWrittenWholeLeavesTheEarlierFile)
@@ -111,6 +208,8 @@ TEST_F(ZipArchive, AnEntryNotWrittenWholeLeavesTheEarlierFile)
         rlim_t largestFile = RLIM_INFINITY;
         size_t size = 10'000;
         std::optional<int64_t> declaredMore;
+        /// The method field, in both headers, over data stored or deflated.
+        std::optional<uint16_t> method;
     };
     const Case cases[] = {
         {.fault = "a checksum that fails", .damage = [&](std::string& bytes) { bytes[dataOf(bytes) + 5000] = 'x'; }},
@@ -128,6 +227,13 @@ TEST_F(ZipArchive, AnEntryNotWrittenWholeLeavesTheEarlierFile)
         {.fault = "deflated, declaring far more", .compressed = true, .declaredMore = FarMore},
         {.fault = "deflated, declaring a byte less", .compressed = true, .declaredMore = -1},
         {.fault = "deflated, declaring its size", .compressed = true, .declaredMore = 0},
+        // minizip reads an entry that says bzip2 as it is stored, and checks no checksum.
+        {.fault = "stored, marked bzip2", .method = 12},
+        {.fault = "stored, marked bzip2, a byte changed under its checksum", .declaredMore = 0, .method = 12},
+        {.fault = "deflated, marked bzip2", .compressed = true, .method = 12},
+        {.fault = "stored, marked LZMA", .method = 14},
+        {.fault = "stored, marked as compressed in a way of its own", .method = 99},
+        {.fault = "stored, marked 8 bits on", .method = 0x0100},
     };
 
     const std::string earlier = "the firmware that was whole";
@@ -144,6 +250,8 @@ TEST_F(ZipArchive, AnEntryNotWrittenWholeLeavesTheEarlierFile)
             const auto declared = static_cast<uint32_t>(static_cast<int64_t>(test.size) + *test.declaredMore);
             bytes = sim::withDeclared(std::move(bytes), "main.bin", checksum, declared);
         }
+        if (test.method)
+            bytes = sim::withMethod(std::move(bytes), "main.bin", *test.method);
         files::writeAtomically(zip, bytes);
 
         // Beyond the limit a write fails with EFBIG instead of ending the process.

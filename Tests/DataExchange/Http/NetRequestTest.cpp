@@ -5,6 +5,7 @@
 #include "Core/Log.h"
 #include "DataExchange/Http/HttpWrapper.h"
 #include "DataExchange/Http/ServerSettings.h"
+#include "Server/Archives.h"
 #include "Server/Fault.h"
 #include "Services/Settings.h"
 #include "Support/Pictures.h"
@@ -293,13 +294,25 @@ TEST_F(ServerClient, ADescriptionThatCannotBeUnpackedLeavesTheInstalledOneAsItWa
     ASSERT_EQ(Settings::getInstance()->getString("versionNum"), "1.10.0");
     const std::vector<std::string> installed = everythingIn(folder);
 
-    // Each brings a new listing first, which must not come to stand beside the old file.
+    // Each but the short count brings a new listing first, which must not come to stand beside the old file; the
+    // short count brings new firmware, which must not come to stand beside the old listing.
     std::string damaged = zipped({{"desc_en.json", listing("2.0.0")}, {"voice.bin", "new voice"}});
     damaged[damaged.find("new voice")] = 'N';
     const std::pair<const char*, std::string> archives[] = {
         {"a later entry fails its checksum", damaged},
         {"a later entry declares a byte more than its changed data",
          sim::withGrownEntry(zipped({{"desc_en.json", listing("2.0.0")}, {"voice.bin", "new voice"}}), "voice.bin")},
+        {"a later entry says bzip2 over its changed data",
+         sim::withBzip2Entry(zipped({{"desc_en.json", listing("2.0.0")},
+                                     {"voice.bin", "new voice"},
+                                     {"controller.bin", "new controller"}}),
+                             "controller.bin")},
+        {"the end record counts two fewer entries, the listings last",
+         sim::withCountChanged(zipped({{"voice.bin", "new voice"},
+                                       {"controller.bin", "new controller"},
+                                       {"desc_en.json", listing("2.0.0")},
+                                       {"desc.json", listing("2.0.0")}}),
+                               -2)},
         {"a later entry would land outside", zipped({{"desc_en.json", listing("2.0.0")}, {"../voice.bin", ""}})},
         {"no zip archive", "no archive"},
     };

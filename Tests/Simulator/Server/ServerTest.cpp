@@ -81,7 +81,7 @@ TEST_F(LocalServer, AnEscapeIsAWholeArchiveWhoseSecondEntryLeavesItsFolder)
 TEST_F(LocalServer, AGrownEntryKeepsTheChecksumOfItsDataBeforeAndDeclaresAByteMore)
 {
     const std::string page(5000, 'p');
-    writeZip(folder + "kit.zip", {{"thumbnail.png", "a thumbnail"}, {std::string(sim::GrownEntryName), page}}, true);
+    writeZip(folder + "kit.zip", {{"thumbnail.png", "a thumbnail"}, {std::string(sim::FaultyEntryName), page}}, true);
     serve("upload/kit.zip", files::read(folder + "kit.zip").value_or(""));
     server.setFault({.kind = sim::Fault::Kind::GrownEntry, .match = ".zip"});
     const std::string path = folder + "grown.zip";
@@ -89,7 +89,7 @@ TEST_F(LocalServer, AGrownEntryKeepsTheChecksumOfItsDataBeforeAndDeclaresAByteMo
 
     unzFile archive = unzOpen(path.c_str());
     ASSERT_TRUE(archive);
-    ASSERT_EQ(unzLocateFile(archive, sim::GrownEntryName.data(), 1), UNZ_OK);
+    ASSERT_EQ(unzLocateFile(archive, sim::FaultyEntryName.data(), 1), UNZ_OK);
     unz_file_info info{};
     unzGetCurrentFileInfo(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0);
     // Opening it compares the local header with the central directory.
