@@ -5,7 +5,12 @@
 #include "Support/ServerTest.h"
 #include "Support/Zip.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <array>
 #include <csignal>
+#include <filesystem>
 
 namespace tumbix {
 namespace {
@@ -68,6 +73,46 @@ TEST_F(PhoneUnzip, PagesGoBesideWhatIsThereAtOnceOrOneAtATime)
     EXPECT_EQ(files::read(folder + "kits/manual_1"), "a file");
     EXPECT_FALSE(files::exists(zip));
     EXPECT_THAT(files::list(folder + "kits"), Optional(ElementsAre("manual_1")));
+}
+
+/// The changes of names in the folder since the watch began, in their order: "+ NAME" for one made or moved in,
+/// "- NAME" for one removed or moved out.
+std::vector<std::string> changesIn(int watch)
+{
+    std::vector<std::string> changes;
+    alignas(inotify_event) std::array<char, 1 << 16> buffer{};
+    for (ssize_t size = 0; (size = read(watch, buffer.data(), buffer.size())) > 0;) {
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
+            if (event->len > 0)
+                changes.push_back(((event->mask & (IN_CREATE | IN_MOVED_TO)) != 0 ? "+ " : "- ") +
+                                  std::string(event->name));
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    return changes;
+}
+
+TEST_F(PhoneUnzip, OneAtATimeAPageReplacesItsOwnInOneStepAndTheThumbnailComesLast)
+{
+    const std::string zip = folder + "manual_1.zip";
+    const std::string pages = folder + "kits/manual_1/";
+    // A page over a page; a folder over a folder, over a file, and a file over a folder, which a rename cannot do.
+    for (const char* old : {"001.png", "x/old.png", "y", "z/old.png", "notes.txt"})
+        ASSERT_TRUE(files::createFolder(std::filesystem::path(pages + old).parent_path().native()) &&
+                    files::writeAtomically(pages + old, "old"));
+    writeZip(zip,
+             {{"001.png", "new"}, {"thumbnail.png", "new"}, {"x/new.png", "new"}, {"y/new.png", "new"}, {"z", "new"}});
+    const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    ASSERT_GE(inotify_add_watch(watch, pages.c_str(), IN_CREATE | IN_DELETE | IN_MOVE), 0);
+    files::refuseExchanges(true);
+    unzipInBackground(zip, pages);
+    settle();
+    EXPECT_THAT(changesIn(watch),
+                ElementsAre("+ 001.png", "- x", "+ x", "- y", "+ y", "- z", "+ z", "+ thumbnail.png"));
+    close(watch);
+    EXPECT_THAT(files::list(pages), Optional(ElementsAre("001.png", "notes.txt", "thumbnail.png", "x", "y", "z")));
+    EXPECT_EQ(files::read(pages + "z"), "new");
 }
 
 TEST_F(PhoneUnzip, WhatARunKilledWhileItUnpacksLeftGoesAtTheNextStart)
