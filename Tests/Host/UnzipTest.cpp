@@ -1,6 +1,7 @@
 #include "Common/Unzip.h"
 
 #include "Core/Text.h"
+#include "Services/FolderReplacement.h"
 #include "Support/Run.h"
 #include "Support/ServerTest.h"
 #include "Support/Zip.h"

@@ -3,6 +3,7 @@
 #include "Core/Log.h"
 #include "DataExchange/Http/WqZipArchive.h"
 #include "Services/Files.h"
+#include "Services/FolderReplacement.h"
 
 #include <algorithm>
 #include <filesystem>

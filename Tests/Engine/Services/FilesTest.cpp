@@ -1,5 +1,6 @@
 #include "Core/Text.h"
 #include "Scene/Sprite.h"
+#include "Services/FolderReplacement.h"
 #include "Services/Settings.h"
 #include "Support/StageTest.h"
 
