@@ -7,6 +7,10 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#ifdef __ANDROID__
+#include <android/api-level.h>
+#endif
+
 #include <cerrno>
 #include <filesystem>
 #include <mutex>
@@ -57,6 +61,17 @@ bool linkMissing(const fs::path& from, const fs::path& into)
     return !error || gone(error);
 }
 
+/// On Android, only where the system lets an app make the call. The branch is built only for Android.
+bool systemMayExchange()
+{
+#ifdef __ANDROID__
+    static const bool mayExchange = mayExchangeOnAndroid(android_get_device_api_level());
+    return mayExchange;
+#else
+    return true;
+#endif
+}
+
 /// Not every C library for which the app is built wraps the call.
 int exchange(const fs::path& one, const fs::path& other)
 {
@@ -76,10 +91,12 @@ Replacement replaceFolder(std::string_view staged, std::string_view folder)
     std::unique_lock alone(placing());
     std::error_code error;
     const fs::file_status status = fs::symlink_status(to, error);
-    // A link would become a folder of its own, with the old set left where it led; and what cannot be carried over
-    // would stay out of every later set.
-    if (fs::exists(status) && (fs::is_symlink(status) || !linkMissing(to, from)))
-        return Replacement::Unsupported;
+    if (fs::is_symlink(status))
+        return Replacement::FolderIsALink;
+    if (fs::exists(status) && !systemMayExchange())
+        return Replacement::CannotExchange;
+    if (fs::exists(status) && !linkMissing(to, from))
+        return Replacement::NotCarriedOver;
     const bool done = fs::exists(status) ? exchange(from, to) == 0 : renameHolding(from, to);
     const int reason = errno;
     alone.unlock();
@@ -89,7 +106,14 @@ Replacement replaceFolder(std::string_view staged, std::string_view folder)
     }
     // As on some network file systems, and on systems older than the call.
     const bool cannot = fs::exists(status) && (reason == EINVAL || reason == ENOSYS || reason == EOPNOTSUPP);
-    return cannot ? Replacement::Unsupported : Replacement::Failed;
+    return cannot ? Replacement::CannotExchange : Replacement::Failed;
+}
+
+bool mayExchangeOnAndroid(int apiLevel)
+{
+    // Android 11.
+    constexpr int WrappingLevel = 30;
+    return apiLevel >= WrappingLevel;
 }
 
 void refuseExchanges(bool refuse)

@@ -38,7 +38,9 @@ bool putInPlace(const std::string& staging, const std::string& folder, std::stri
     std::vector<std::string> names = files::list(staging).value_or(std::vector<std::string>());
     switch (files::replaceFolder(staging, folder)) {
     case files::Replacement::Done: return true;
-    case files::Replacement::Unsupported: return moveNames(std::move(names), staging, folder, last);
+    case files::Replacement::CannotExchange:
+    case files::Replacement::FolderIsALink:
+    case files::Replacement::NotCarriedOver: return moveNames(std::move(names), staging, folder, last);
     case files::Replacement::Failed: break;
     }
     return false;

@@ -294,7 +294,7 @@ TEST_F(Files, AFolderIsReplacedAtOnceByOneThatTakesInWhatElseItHeld)
     EXPECT_FALSE(files::exists(staged));
     fill(staged, {{"001.png", "newer page"}});
     files::refuseExchanges(true);
-    EXPECT_EQ(files::replaceFolder(staged, folder), files::Replacement::Unsupported);
+    EXPECT_EQ(files::replaceFolder(staged, folder), files::Replacement::CannotExchange);
     files::refuseExchanges(false);
     EXPECT_EQ(contentsOf(folder), archive);
 
@@ -302,9 +302,20 @@ TEST_F(Files, AFolderIsReplacedAtOnceByOneThatTakesInWhatElseItHeld)
     const std::string target = files::writableFolder() + "elsewhere";
     ASSERT_TRUE(files::rename(folder, target));
     std::filesystem::create_directory_symlink(target, folder.substr(0, folder.size() - 1));
-    EXPECT_EQ(files::replaceFolder(staged, folder), files::Replacement::Unsupported);
+    EXPECT_EQ(files::replaceFolder(staged, folder), files::Replacement::FolderIsALink);
     EXPECT_TRUE(std::filesystem::is_symlink(folder.substr(0, folder.size() - 1)));
     EXPECT_EQ(contentsOf(target + "/"), archive);
+    // Nor is a file in the folder's place, which no set would hold again.
+    const std::string file = files::writableFolder() + "file";
+    ASSERT_TRUE(files::writeAtomically(file, "a file"));
+    EXPECT_EQ(files::replaceFolder(staged, file), files::Replacement::NotCarriedOver);
+    EXPECT_EQ(files::read(file), "a file");
+}
+
+TEST(Exchanges, AreMadeOnAndroidOnlyFromTheLevelWhoseCLibraryWrapsThem)
+{
+    for (const auto& [level, mayExchange] : {std::pair{-1, false}, {21, false}, {29, false}, {30, true}, {35, true}})
+        EXPECT_EQ(files::mayExchangeOnAndroid(level), mayExchange) << level;
 }
 
 TEST_F(Files, WhatIsMadeRenamedOrRemovedInAFolderWhileItIsReplacedStaysSo)
