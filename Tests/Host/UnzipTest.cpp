@@ -46,6 +46,16 @@ TEST_F(PhoneUnzip, OnlyAWholeArchiveBringsItsThumbnail)
     EXPECT_FALSE(files::exists(zip));
 }
 
+/// The names in the folder, temporary ones too, sorted.
+std::vector<std::string> namesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
 TEST_F(PhoneUnzip, PagesGoBesideWhatIsThereAtOnceOrOneAtATime)
 {
     const std::string zip = folder + "manual_1.zip";
@@ -63,17 +73,19 @@ TEST_F(PhoneUnzip, PagesGoBesideWhatIsThereAtOnceOrOneAtATime)
         EXPECT_THAT(files::list(pages + "x"), Optional(ElementsAre("y.png")));
         EXPECT_EQ(files::read(pages + "001.png"), "new");
         EXPECT_EQ(files::read(pages + "notes.txt"), "old");
-        EXPECT_THAT(files::list(folder + "kits"), Optional(ElementsAre("manual_1"))) << "nothing beside the pages";
+        EXPECT_THAT(namesIn(folder + "kits"), ElementsAre("manual_1")) << "nothing beside the pages";
         EXPECT_TRUE(files::exists(zip)) << "told as unpacked";
     }
-    // Nor where a file stands in the folder's place: the archive is told as one that cannot be unpacked.
+    // Nor where a file stands in the folder's place, which an exchange would take: the archive is told as one that
+    // cannot be unpacked.
+    files::refuseExchanges(false);
     ASSERT_TRUE(files::remove(folder + "kits") && files::createFolder(folder + "kits"));
     ASSERT_TRUE(files::writeAtomically(folder + "kits/manual_1", "a file"));
     unzipInBackground(zip, pages);
     settle();
     EXPECT_EQ(files::read(folder + "kits/manual_1"), "a file");
     EXPECT_FALSE(files::exists(zip));
-    EXPECT_THAT(files::list(folder + "kits"), Optional(ElementsAre("manual_1")));
+    EXPECT_THAT(namesIn(folder + "kits"), ElementsAre("manual_1"));
 }
 
 /// The changes of names in the folder since the watch began, in their order: "+ NAME" for one made or moved in,
