@@ -41,8 +41,7 @@ struct State {
     std::string writable;
     std::vector<std::string> searchPaths;
     std::optional<WriteStep> failingStep;
-    /// Renames and removals share it, and a folder's replacement holds it alone: what they put into the folder, or
-    /// take out of it, meanwhile would stay with the old set.
+    /// As `placing` tells.
     std::shared_mutex placing;
 
     std::mutex reportMutex;

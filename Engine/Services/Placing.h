@@ -6,8 +6,8 @@
 // What the files' own renames, writes and removals share with a folder's replacement.
 namespace tumbix::files {
 
-/// Renames and removals hold it shared, and a folder's replacement alone: what they put into the folder, or take out
-/// of it, meanwhile would stay with the old set.
+/// What makes, renames or removes a file holds it shared, and a folder's replacement alone: what is put into the
+/// folder, or taken out of it, meanwhile would stay with the old set.
 std::shared_mutex& placing();
 
 /// A rename by a caller that holds `placing` already.
