@@ -1,11 +1,10 @@
 #include "Services/Files.h"
 
 #include "Core/Log.h"
+#include "Services/Placing.h"
 
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,9 +41,7 @@ struct State {
     std::string writable;
     std::vector<std::string> searchPaths;
     std::optional<WriteStep> failingStep;
-    bool refusingExchanges = false;
-    /// Renames and removals share it, and a folder's replacement holds it alone: what they put into the folder, or
-    /// take out of it, meanwhile would stay with the old set.
+    /// As `placing` tells.
     std::shared_mutex placing;
 
     std::mutex reportMutex;
@@ -122,15 +119,6 @@ bool isRunning(pid_t process)
     return process != getpid() && (kill(process, 0) == 0 || errno == EPERM);
 }
 
-/// A folder, and not a link to one, which could lead a walk out of the folder that it was given. The kind comes with
-/// the folder's listing, where the file system gives it: asking each entry's status would cost the start a look at
-/// every file that it passes.
-bool isRealFolder(const fs::directory_entry& entry)
-{
-    std::error_code error;
-    return !entry.is_symlink(error) && entry.is_directory(error);
-}
-
 bool isTemporary(const fs::directory_entry& entry)
 {
     return entry.path().filename().native().starts_with(TemporaryPrefix);
@@ -168,7 +156,20 @@ std::vector<fs::directory_entry> entriesOf(const fs::path& folder)
     return entries;
 }
 
-/// Makes a rename survive a loss of power.
+} // namespace
+
+std::shared_mutex& placing()
+{
+    return state().placing;
+}
+
+bool renameHolding(const fs::path& from, const fs::path& to)
+{
+    std::error_code error;
+    fs::rename(from, to, error);
+    return !error;
+}
+
 void syncFolder(const fs::path& path)
 {
     if (const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
@@ -177,62 +178,11 @@ void syncFolder(const fs::path& path)
     }
 }
 
-/// A folder's path without the slash that may end it, for the calls that take the folder's own name.
-fs::path withoutSlash(std::string_view path)
-{
-    fs::path normal = fs::path(path).lexically_normal();
-    return normal.has_filename() ? normal : normal.parent_path();
-}
-
-/// Links into `into` what `from` holds under names that `into` lacks, each folder made anew and filled the same way.
-/// A link to a folder is linked as it stands, and not followed. What goes from `from` on the way is passed over.
-bool linkMissing(const fs::path& from, const fs::path& into)
-{
-    const auto gone = [](std::error_code& error) {
-        const bool isGone = error == std::errc::no_such_file_or_directory;
-        if (isGone)
-            error.clear();
-        return isGone;
-    };
-    std::error_code error;
-    fs::directory_iterator entry(from, error);
-    for (const fs::directory_iterator end; !error && entry != end; entry.increment(error)) {
-        const fs::path to = into / entry->path().filename();
-        std::error_code absent;
-        if (fs::exists(fs::symlink_status(to, absent)))
-            continue;
-        if (isRealFolder(*entry)) {
-            if ((!fs::create_directory(to, entry->path(), error) && !gone(error)) || !linkMissing(entry->path(), to))
-                return false;
-        } else if (linkat(AT_FDCWD, entry->path().c_str(), AT_FDCWD, to.c_str(), 0) != 0) {
-            // As on file systems without links, or a file that has as many as it may.
-            fs::copy(entry->path(), to, fs::copy_options::copy_symlinks, error);
-            if (error && !gone(error))
-                return false;
-        }
-    }
-    return !error || gone(error);
-}
-
-/// A rename by a caller that holds the placing lock already.
-bool renameHolding(const fs::path& from, const fs::path& to)
+bool isRealFolder(const fs::directory_entry& entry)
 {
     std::error_code error;
-    fs::rename(from, to, error);
-    return !error;
+    return !entry.is_symlink(error) && entry.is_directory(error);
 }
-
-/// Not every C library for which the app is built wraps the call.
-int exchange(const fs::path& one, const fs::path& other)
-{
-    if (state().refusingExchanges) {
-        errno = EINVAL;
-        return -1;
-    }
-    return static_cast<int>(syscall(SYS_renameat2, AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE));
-}
-
-} // namespace
 
 void setFolders(std::string resources, std::string writable)
 {
@@ -418,34 +368,6 @@ bool writeAtomically(std::string_view path, std::string_view content)
     unlink(temporary.c_str());
     logWarning("Cannot write %s", path);
     return false;
-}
-
-Replacement replaceFolder(std::string_view staged, std::string_view folder)
-{
-    const fs::path from = withoutSlash(staged);
-    const fs::path to = withoutSlash(folder);
-    std::unique_lock alone(state().placing);
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(to, error);
-    // A link would become a folder of its own, with the old set left where it led; and what cannot be carried over
-    // would stay out of every later set.
-    if (fs::exists(status) && (fs::is_symlink(status) || !linkMissing(to, from)))
-        return Replacement::Unsupported;
-    const bool done = fs::exists(status) ? exchange(from, to) == 0 : renameHolding(from, to);
-    const int reason = errno;
-    alone.unlock();
-    if (done) {
-        syncFolder(to.parent_path());
-        return Replacement::Done;
-    }
-    // As on some network file systems, and on systems older than the call.
-    const bool cannot = fs::exists(status) && (reason == EINVAL || reason == ENOSYS || reason == EOPNOTSUPP);
-    return cannot ? Replacement::Unsupported : Replacement::Failed;
-}
-
-void refuseExchanges(bool refuse)
-{
-    state().refusingExchanges = refuse;
 }
 
 void failWritesAt(std::optional<WriteStep> step)

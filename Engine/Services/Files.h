@@ -57,17 +57,6 @@ std::FILE* openForWriting(std::string_view path);
 /// Writes a temporary file beside `path`, syncs it and renames it. On failure an earlier file is untouched.
 bool writeAtomically(std::string_view path, std::string_view content);
 
-enum class Replacement { Done, Unsupported, Failed };
-/// Puts the folder `staged` in the place of `folder` in one step, which a kill cannot divide. First what `folder` holds
-/// under names that `staged` lacks is linked into `staged`: files, or copies where they cannot be linked, and folders
-/// made anew with all that they hold linked in the same way, so that a folder of `staged` replaces the whole folder of
-/// its name. Then the two exchange their names, and the old folder stands as `staged`, for the caller to remove; where
-/// there was no folder, `staged` is renamed. Unsupported where the file system cannot exchange, where `folder` is a
-/// link, or where what it holds cannot all be carried over, with `folder` as it was; on failure `folder` is as it was
-/// too. Meanwhile the files that other threads make, rename or remove through this file wait, so that none of them
-/// is lost with the old set.
-Replacement replaceFolder(std::string_view staged, std::string_view folder);
-
 /// A new name for a temporary file or folder beside `path` on every call, which no other run of the app makes, even on
 /// the same folder at the same time; `list` leaves it out.
 std::string temporaryBeside(std::string_view path);
@@ -83,8 +72,6 @@ bool sameContent(std::string_view first, std::string_view second);
 enum class WriteStep { Create, Write, Sync, Close, Rename };
 /// For tests: `writeAtomically` fails at this step until the call is repeated with none.
 void failWritesAt(std::optional<WriteStep> step);
-/// For tests: `replaceFolder` answers as on a file system that cannot exchange, until it is called with false.
-void refuseExchanges(bool refuse);
 
 /// True for a name that stays inside the folder it is joined to: not empty, "." or "..", at most 255 bytes,
 /// and without a slash, backslash or control character.

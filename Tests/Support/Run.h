@@ -11,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,10 +37,10 @@ inline int runToEnd(const std::string& program, std::vector<std::string> words)
 }
 
 /// Runs a program of its own as `runToEnd` does, and kills it at the first change that the mask tells in the folder:
-/// by default a name that is made, removed or moved in it, or the folder's own move or removal. -1 when it could not
-/// be started or watched.
+/// by default a name that is made, removed or moved in it, or the folder's own move or removal. Given a name, only a
+/// change of that name in the folder counts, beside the folder's own. -1 when it could not be started or watched.
 inline int runKilledAtAChange(const std::string& folder, const std::string& program, std::vector<std::string> words,
-                              uint32_t mask = IN_CREATE | IN_DELETE | IN_MOVE)
+                              uint32_t mask = IN_CREATE | IN_DELETE | IN_MOVE, std::string_view name = {})
 {
     std::filesystem::path path = std::filesystem::path(folder).lexically_normal();
     if (!path.has_filename())
@@ -57,7 +58,8 @@ inline int runKilledAtAChange(const std::string& folder, const std::string& prog
         const ssize_t size = read(watch, buffer.data(), buffer.size());
         for (ssize_t at = 0; at < size;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
-            if (event->wd == inside || (event->len > 0 && event->name == path.filename().native()))
+            const bool isNamed = name.empty() || event->len == 0 || event->name == name;
+            if ((event->wd == inside && isNamed) || (event->len > 0 && event->name == path.filename().native()))
                 kill(run, SIGKILL);
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }

@@ -4,6 +4,7 @@
 #include "Core/Singleton.h"
 #include "Server/Server.h"
 #include "Services/Files.h"
+#include "Services/FolderReplacement.h"
 
 #include <gmock/gmock.h>
 

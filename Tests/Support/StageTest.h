@@ -3,6 +3,7 @@
 #include "Core/MainThread.h"
 #include "Scene/Stage.h"
 #include "Services/Files.h"
+#include "Services/FolderReplacement.h"
 
 #include <gmock/gmock.h>
 

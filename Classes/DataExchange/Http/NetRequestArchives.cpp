@@ -153,7 +153,8 @@ void NetRequest::threadCallfunC(const std::string& archivePath, const Descriptio
         return;
     }
     const auto unpacked = std::make_shared<bool>(false);
-    // A listing must not come to stand beside the files of an older one.
+    // Only a whole archive goes in, its listing together with the files that it names; the older files that it does
+    // not bring stay beside them.
     const auto unpack = [archivePath, folder = files::writableFolder() + kind->folder, unpacked] {
         *unpacked = unzipWhole(archivePath, folder);
     };

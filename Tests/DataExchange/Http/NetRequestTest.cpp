@@ -415,6 +415,33 @@ TEST_F(ServerClient, ARunKilledWhileADescriptionGoesInPlaceLeavesTheOldSetOrTheN
     }
 }
 
+TEST_F(ServerClient, ARunKilledWhileADescriptionGoesInOneAtATimeLeavesEachFileOldOrNew)
+{
+    // The folder is a link, which takes the entries one at a time. The old firmware file is large, so that the system
+    // takes a while to free it once its name is gone or replaced, and the kill at that change comes before the next.
+    const std::string elsewhere = folder + "../elsewhere/";
+    const std::map<std::string, std::string> old = {{"desc_en.json", "old listing"},
+                                                    {"voice.bin", std::string(16 << 20, 'o')}};
+    const std::vector<std::pair<std::string, std::string>> entries = {{"desc_en.json", "new listing"},
+                                                                      {"voice.bin", "new voice"}};
+    for (const auto& [name, content] : old)
+        ASSERT_TRUE(files::createFolder(elsewhere) && files::writeAtomically(elsewhere + name, content));
+    std::filesystem::create_directory_symlink(elsewhere, folder + "sensor");
+    writeZip(folder + "../desc.zip", entries, true);
+    serve("upload/a/b/c/desc.zip", files::read(folder + "../desc.zip").value_or(""));
+
+    const int status =
+        runKilledAtAChange(folder + "sensor/", TUMBIX_DESCRIPTION_CHECK, {folder + "../content", folder, "1000000000"},
+                           IN_DELETE | IN_MOVE, "voice.bin");
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+
+    files::removeLeftovers(folder);
+    for (const auto& [name, content] : entries) {
+        const std::optional<std::string> now = files::read(elsewhere + name);
+        EXPECT_TRUE(now == content || now == old.at(name)) << name << " is neither old nor new";
+    }
+}
+
 TEST_F(ServerClient, SkinsAndThumbnailsStayInTheirFolders)
 {
     struct Chooser : SkinDownloadListener {

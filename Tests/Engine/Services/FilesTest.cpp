@@ -1,5 +1,6 @@
 #include "Core/Text.h"
 #include "Scene/Sprite.h"
+#include "Services/FolderReplacement.h"
 #include "Services/Settings.h"
 #include "Support/StageTest.h"
 
@@ -293,7 +294,7 @@ TEST_F(Files, AFolderIsReplacedAtOnceByOneThatTakesInWhatElseItHeld)
     EXPECT_FALSE(files::exists(staged));
     fill(staged, {{"001.png", "newer page"}});
     files::refuseExchanges(true);
-    EXPECT_EQ(files::replaceFolder(staged, folder), files::Replacement::Unsupported);
+    EXPECT_EQ(files::replaceFolder(staged, folder), files::Replacement::CannotExchange);
     files::refuseExchanges(false);
     EXPECT_EQ(contentsOf(folder), archive);
 
@@ -301,54 +302,82 @@ TEST_F(Files, AFolderIsReplacedAtOnceByOneThatTakesInWhatElseItHeld)
     const std::string target = files::writableFolder() + "elsewhere";
     ASSERT_TRUE(files::rename(folder, target));
     std::filesystem::create_directory_symlink(target, folder.substr(0, folder.size() - 1));
-    EXPECT_EQ(files::replaceFolder(staged, folder), files::Replacement::Unsupported);
+    EXPECT_EQ(files::replaceFolder(staged, folder), files::Replacement::FolderIsALink);
     EXPECT_TRUE(std::filesystem::is_symlink(folder.substr(0, folder.size() - 1)));
     EXPECT_EQ(contentsOf(target + "/"), archive);
+    // Nor is a file in the folder's place, which no set would hold again.
+    const std::string file = files::writableFolder() + "file";
+    ASSERT_TRUE(files::writeAtomically(file, "a file"));
+    EXPECT_EQ(files::replaceFolder(staged, file), files::Replacement::NotCarriedOver);
+    EXPECT_EQ(files::read(file), "a file");
+}
+
+TEST(Exchanges, AreMadeOnAndroidOnlyFromTheLevelWhoseCLibraryWrapsThem)
+{
+    for (const auto& [level, mayExchange] : {std::pair{-1, false}, {21, false}, {29, false}, {30, true}, {35, true}})
+        EXPECT_EQ(files::mayExchangeOnAndroid(level), mayExchange) << level;
 }
 
 TEST_F(Files, WhatIsMadeRenamedOrRemovedInAFolderWhileItIsReplacedStaysSo)
 {
+    constexpr int Count = 500;
     const std::string folder = files::writableFolder() + "sensor/";
     fill(folder, {{"desc.json", "listing"}});
-    for (int file = 0; file < 200; ++file)
-        files::writeAtomically(folder + formatText("old%d.bin", file), "earlier");
+    const auto old = [&folder](int file) { return folder + formatText("old%d.bin", file); };
+    for (int file = 0; file < Count; ++file)
+        std::ofstream(old(file)) << "earlier";
     std::atomic<bool> writing = true;
     std::atomic<int> failed = 0;
+    std::atomic<int> replaced = 0;
     std::thread replacer([&] {
-        while (writing) {
+        for (; writing; ++replaced) {
             const std::string staged = files::temporaryBeside(files::writableFolder() + "sensor") + "/";
             fill(staged, {{"desc.json", "listing"}});
             failed += files::replaceFolder(staged, folder) != files::Replacement::Done;
             files::remove(staged);
         }
     });
-    // As downloads end, settings are written and an earlier file is removed.
-    std::vector<std::string> lost;
-    for (int file = 0; file < 200 && lost.size() < 5; ++file) {
-        const std::string name = folder + formatText("fw%d.bin", file);
-        std::FILE* partial = files::openForWriting(name + ".tmp");
+    // As another run of the app on the same folder, or the user, makes files and folders and takes them away, which
+    // may then be gone as they are carried over, or as they are walked.
+    std::thread otherRun([&] {
+        for (int round = 0; writing; ++round) {
+            const std::string taken = folder + formatText("gone%d", round % 16);
+            std::error_code ignored;
+            std::filesystem::create_directories(taken + "/deeper", ignored);
+            std::ofstream(taken + "/deeper/a") << "earlier";
+            std::filesystem::remove_all(taken, ignored);
+            std::ofstream(taken + ".bin") << "earlier";
+            std::remove((taken + ".bin").c_str());
+        }
+    });
+    // As downloads end and settings are written, and then the app empties the folder of earlier files, which must not
+    // come back with the new set. Each is looked for once all is done, so that one lost to any replacement shows.
+    const auto fetched = [&folder](int file) { return folder + formatText("fw%d.bin", file); };
+    for (int file = 0; file < Count; ++file) {
+        std::FILE* partial = files::openForWriting(fetched(file) + ".tmp");
         const bool made = partial != nullptr && std::fputs("firmware", partial) >= 0 && std::fclose(partial) == 0;
-        if (!made || !files::rename(name + ".tmp", name) || !files::writeAtomically(name + ".json", "about it") ||
-            !files::remove(name + ".json"))
-            lost.push_back(name);
-        if (!files::exists(name) || files::exists(name + ".tmp") || files::exists(name + ".json"))
-            lost.push_back(name);
+        EXPECT_TRUE(made && files::rename(fetched(file) + ".tmp", fetched(file)) &&
+                    files::writeAtomically(fetched(file) + ".json", "about it"))
+            << file;
     }
-    // As another run of the app on the same folder, or the user, takes files away, which may then be gone as they are
-    // carried over.
-    for (int file = 0; file < 500; ++file)
-        files::writeAtomically(folder + formatText("gone%d", file), "earlier");
-    for (int file = 0; file < 500; ++file)
-        std::remove((folder + formatText("gone%d", file)).c_str());
-    // And the app empties the folder of earlier files, which must not come back with the new set.
-    for (int file = 0; file < 200; ++file)
-        files::remove(folder + formatText("old%d.bin", file));
+    for (int file = 0; file < Count; ++file)
+        EXPECT_TRUE(files::remove(old(file))) << file;
     writing = false;
     replacer.join();
-    EXPECT_THAT(lost, testing::IsEmpty());
-    for (int file = 0; file < 200; ++file)
-        EXPECT_FALSE(files::exists(folder + formatText("old%d.bin", file))) << "a removal undone: " << file;
-    EXPECT_EQ(failed, 0) << "what went from the folder as it was carried over failed a replacement";
+    otherRun.join();
+    std::vector<int> lost;
+    std::vector<int> undone;
+    for (int file = 0; file < Count; ++file) {
+        if (files::read(fetched(file)) != "firmware" || files::read(fetched(file) + ".json") != "about it" ||
+            files::exists(fetched(file) + ".tmp"))
+            lost.push_back(file);
+        if (files::exists(old(file)))
+            undone.push_back(file);
+    }
+    EXPECT_THAT(lost, testing::IsEmpty()) << "made or renamed, and lost";
+    EXPECT_THAT(undone, testing::IsEmpty()) << "removed, and back";
+    EXPECT_EQ(failed, 0) << "of " << replaced
+                         << " replacements, what went from the folder as it was carried over failed these";
 }
 
 TEST_F(Files, OnlyANameThatStaysInItsFolderIsPlain)
