@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(NewLink, ThatGreetsBeforeItsConnectionIsReportedIsWrittenToFromThenOn)
+TEST_F(NewLink, IsWrittenToFromItsGreetingOnWhetherItsConnectionIsReportedAfterOrBefore)
 {
     // The controller speaks first, and the phone may tell its greeting before the connection that it came on.
     const std::string greeting = "rx 55010401000500000000000000000000000054AA";
