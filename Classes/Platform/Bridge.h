@@ -20,8 +20,8 @@ void BluetoothJNI_disconnect();
 void BluetoothJNI_close();
 void BluetoothJNI_connect(const std::string& name);
 void BluetoothJNI_resumeConnect(const std::string& name);
-/// The writes leave nothing once the phone has reported the link lost, until it reports a connection; the last then
-/// gives false.
+/// The writes leave nothing once the phone has reported the link lost, until it reports a connection or the new link's
+/// first chunk is handled; the last then gives false.
 void BluetoothJNI_writeDataToDevice(ChunkView bytes);
 void BluetoothJNI_writeDataToDeviceBySize(std::span<const uint8_t> bytes);
 bool BluetoothJNI_writeDataToDeviceForResult(ChunkView bytes);

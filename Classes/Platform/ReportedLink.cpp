@@ -10,7 +10,7 @@ enum class State {
     /// drop. The controller greets first, so its connection may be reported after its first frames.
     Unreported,
     Reported,
-    /// A drop was the last that the phone reported, and nothing of a new link has come since.
+    /// A drop was the last that the phone reported, and the main thread has handled nothing of a new link since.
     Lost,
 };
 

@@ -4,8 +4,10 @@
 #include <utility>
 #include <vector>
 
-/// The link to the controller as the phone has reported it, marked the moment that each report comes, on whatever
-/// thread: the work of a report may wait long in the main thread's queue, and the phone has moved on by then.
+/// The link to the controller as the phone has reported it. A drop or a connection is marked the moment that it is
+/// reported, on whatever thread: the work of a report may wait long in the main thread's queue, and the phone has moved
+/// on by then. A new link's first chunk is marked as the main thread handles it, behind the drop that it follows, so
+/// that nothing is written to the new link before the app has ended the old one.
 namespace tumbix::reportedLink {
 
 /// A drop on its way to the main thread, which handles it once: in its place in the queue, or ahead of it when a

@@ -31,7 +31,7 @@ public:
 
     // From the phone.
     static void foundedDeviceChanged(const std::string& device);
-    /// Always a new connection; the link before it has ended by then (see `native::deviceConnected`).
+    /// The link before it has ended by then (see `native::deviceConnected`); the new one may have greeted already.
     void deviceConnected(const std::string& name, const std::string& address);
     void didDiscoverCharacteristicsForService(int type);
     void bytesReceived(const Frame& chunk);

@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(NewLink, ThatGreetsBeforeItsConnectionIsReportedIsWrittenToFromThenOn)
+TEST_F(NewLink, IsWrittenToFromItsGreetingOnWhetherItsConnectionIsReportedAfterOrBefore)
 {
     // The controller speaks first, and the phone may tell its greeting before the connection that it came on.
     const std::string greeting = "rx 55010401000500000000000000000000000054AA";
@@ -85,18 +85,24 @@ TEST_F(NewLink, ThatGreetsBeforeItsConnectionIsReportedIsWrittenToFromThenOn)
              },
              ElementsAre(onWire("01 03 00 02 01 09 00 0000000F"), dataFrame))},
     };
-    for (const auto& [what, before, writtenBefore, after, writtenAfter] : cases) {
-        SCOPED_TRACE(what);
-        connect();
-        play({"link down", "wait 0.1", greeting, "wait 0.1"});
-        before();
-        EXPECT_THAT(tx(), writtenBefore);
-        // The report of the connection that the greeting came on does not end that link.
-        drive("link up");
-        EXPECT_TRUE(blueService().getIsShakeHands());
-        after();
-        EXPECT_THAT(tx(), writtenAfter);
-        play({"link down", "wait 0.1"});
+    for (const bool greetsFirst : {true, false}) {
+        for (const auto& [what, before, writtenBefore, after, writtenAfter] : cases) {
+            SCOPED_TRACE(formatText("%s, the greeting %s the connection", what, greetsFirst ? "before" : "after"));
+            connect();
+            play({"link down", "wait 0.1"});
+            if (!greetsFirst)
+                drive("link up");
+            play({greeting, "wait 0.1"});
+            before();
+            EXPECT_THAT(tx(), writtenBefore);
+            // The report of the connection that the greeting came on does not end that link.
+            if (greetsFirst)
+                drive("link up");
+            EXPECT_TRUE(blueService().getIsShakeHands());
+            after();
+            EXPECT_THAT(tx(), writtenAfter);
+            play({"link down", "wait 0.1"});
+        }
     }
 }
 
