@@ -1,5 +1,6 @@
 #include "Platform/ReportedLink.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace tumbix::reportedLink {
@@ -69,8 +70,17 @@ bool takeChunk(unsigned reportedUnder)
     const std::scoped_lock lock(now.mutex);
     if (now.linkNumber != reportedUnder)
         return false;
-    if (now.state == State::Lost)
+    if (now.state == State::Lost) {
+        // Handled before a drop that was marked before it was told: it was told as the drop was, and got ahead of
+        // the drop in the queue, so it is the ending link's.
+        const auto waits = [](const std::weak_ptr<Drop>& waiting) {
+            const std::shared_ptr<Drop> drop = waiting.lock();
+            return drop && !drop->isHandled();
+        };
+        if (std::ranges::any_of(now.dropsOnTheirWay, waits))
+            return false;
         now.state = State::Unreported;
+    }
     return true;
 }
 

@@ -17,6 +17,8 @@ class Drop {
 public:
     /// Main thread only. True the first time only.
     bool takeForHandling() { return !std::exchange(handled_, true); }
+    /// Main thread only.
+    bool isHandled() const { return handled_; }
 
 private:
     bool handled_ = false;
@@ -39,7 +41,8 @@ Ended markConnection();
 /// link; a connection after a drop does not, nor does the new link's first chunk, which may come before it.
 unsigned linkNumber();
 /// Main thread only, as a chunk is handled: whether the chunk, reported under this link number, is of the link that
-/// stands. The first one after a drop is the new link's, and from it on the writes go to that link.
+/// stands. The first one after a drop is the new link's, and from it on the writes go to that link; one handled while
+/// a drop that was marked before it still waits for the main thread is the ending link's.
 bool takeChunk(unsigned reportedUnder);
 /// From a reported drop until a connection is reported or the new link's first chunk is handled: no write may reach
 /// the controller then.

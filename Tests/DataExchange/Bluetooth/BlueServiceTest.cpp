@@ -1,6 +1,7 @@
 #include "DataExchange/Bluetooth/LinkTest.h"
 #include "DataExchange/Bluetooth/SensorTool.h"
 #include "Platform/NativeEntries.h"
+#include "Platform/ReportedLink.h"
 
 namespace tumbix {
 namespace {
@@ -226,6 +227,22 @@ TEST_F(ControllerLink, NothingIsWrittenFromTheDropsReportUntilTheNewLinksConnect
         EXPECT_THAT(tx(), areFrames("0105000C", "0105000C", "0105000C"));
         play({"link down", "wait 0.1"});
     }
+}
+
+TEST_F(ControllerLink, AChunkThatGetsAheadOfItsDropInTheQueueOpensNoNewLink)
+{
+    // The phone's threads mark a drop and post it in two steps: a last chunk of the ending link, told on another
+    // thread between the two, waits in the queue before the drop itself.
+    connect();
+    play({"rx 55010401000500000000000000000000000000AA", "rx 550105010C0000000000000000000000000000AA"});
+    ASSERT_THAT(tx(), IsEmpty());
+    std::shared_ptr<reportedLink::Drop> drop = reportedLink::markDrop();
+    native::bytesReceived(makeFrame({1, 8, 0}));
+    drive("wait 0.1");
+    EXPECT_THAT(tx(), IsEmpty());
+    EXPECT_TRUE(reportedLink::isLost());
+    drop.reset();
+    play({"link down", "wait 0.1"});
 }
 
 TEST_F(ControllerLink, OnlyADropThatNobodyAskedForOffersToReconnect)
