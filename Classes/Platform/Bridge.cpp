@@ -46,11 +46,11 @@ int askNumber(const HostMethod& method, std::string_view logFormat, std::string_
 }
 
 /// Nothing goes to a link that the phone has reported lost, though the app may not have heard of it yet.
-bool mayWrite(size_t byteCount)
+bool linkTakesWrites()
 {
     if (!reportedLink::isLost())
         return true;
-    logDebug("The link is lost: %d bytes are not written", byteCount);
+    logDebug("The link is lost: nothing is written");
     return false;
 }
 
@@ -102,14 +102,14 @@ void BluetoothJNI_resumeConnect(const std::string& name)
 
 void BluetoothJNI_writeDataToDevice(ChunkView bytes)
 {
-    if (!mayWrite(bytes.size()))
+    if (!linkTakesWrites())
         return;
     tell({Bluetooth, "writeDataToDevice", "([B)V"}, {copyOf(bytes)}, "BluetoothJNI_writeToDevice");
 }
 
 void BluetoothJNI_writeDataToDeviceBySize(std::span<const uint8_t> bytes)
 {
-    if (!mayWrite(bytes.size()))
+    if (!linkTakesWrites())
         return;
     logDebug("BluetoothJNI_writeDataToDevice length=%d", bytes.size());
     logDebug("BluetoothJNI_writeDataToDevice outSize=%d", bytes.size());
@@ -120,7 +120,7 @@ void BluetoothJNI_writeDataToDeviceBySize(std::span<const uint8_t> bytes)
 
 bool BluetoothJNI_writeDataToDeviceForResult(ChunkView bytes)
 {
-    return mayWrite(bytes.size()) &&
+    return linkTakesWrites() &&
            askWhether({Bluetooth, "writeDataToDeviceForResult", "([B)Z"}, "duiduidui", {copyOf(bytes)});
 }
 
