@@ -153,8 +153,9 @@ void NetRequest::threadCallfunC(const std::string& archivePath, const Descriptio
         return;
     }
     const auto unpacked = std::make_shared<bool>(false);
-    // Only a whole archive goes in, its listing together with the files that it names; the older files that it does
-    // not bring stay beside them.
+    // Only a whole archive goes in, beside the older files that it does not bring. Where its files go in one at a
+    // time, a kill may leave its listing beside older files that it names; its version is recorded only once all are
+    // in, so the next check fetches it again.
     const auto unpack = [archivePath, folder = files::writableFolder() + kind->folder, unpacked] {
         *unpacked = unzipWhole(archivePath, folder);
     };
