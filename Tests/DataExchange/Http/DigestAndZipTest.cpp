@@ -184,6 +184,49 @@ TEST_F(ZipArchive, IsWholeOnlyWithTheEntriesThatItsEndRecordCountsAndSizes)
     }
 }
 
+TEST_F(ZipArchive, IsWholeWithTheExtraFieldsAndCommentsThatOtherWritersAdd)
+{
+    // A record of the central directory runs on past its name, and the end record may be followed by a comment; the
+    // usual tools write both, and a check that overlooked either would refuse every archive that they make.
+    struct Case {
+        const char* archive = "";
+        std::string localExtra;
+        std::string centralExtra;
+        const char* entryComment = nullptr;
+        const char* archiveComment = nullptr;
+    };
+    // A field of a kind that no reader knows: its id, the length of its data, and the data.
+    const std::string extra("\xFE\xCA\x04\x00wxyz", 8);
+    const Case cases[] = {
+        {.archive = "with extra fields in the central directory", .centralExtra = extra},
+        {.archive = "with a comment on each entry", .entryComment = "a page of the manual"},
+        {.archive = "with a comment of its own", .archiveComment = "Moon Rover, second printing"},
+        {.archive = "with all of them",
+         .localExtra = extra,
+         .centralExtra = extra + extra,
+         .entryComment = "a page",
+         .archiveComment = "printed"},
+    };
+    const std::vector<std::pair<std::string, std::string>> pages{
+        {"Cover_000.png", "cover"}, {"001.png", "one"}, {"thumbnail.png", "t"}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.archive);
+        files::remove(out);
+        zipFile archive = zipOpen(zip.c_str(), APPEND_STATUS_CREATE);
+        for (const auto& [name, content] : pages) {
+            zipOpenNewFileInZip(archive, name.c_str(), nullptr, test.localExtra.data(),
+                                static_cast<uInt>(test.localExtra.size()), test.centralExtra.data(),
+                                static_cast<uInt>(test.centralExtra.size()), test.entryComment, 0, 0);
+            zipWriteInFileInZip(archive, content.data(), static_cast<unsigned>(content.size()));
+            zipCloseFileInZip(archive);
+        }
+        zipClose(archive, test.archiveComment);
+
+        EXPECT_TRUE(unpack());
+        EXPECT_THAT(files::list(out), Optional(ElementsAre("001.png", "Cover_000.png", "thumbnail.png")));
+    }
+}
+
 TEST_F(ZipArchive, AnEntryNotWrittenWholeLeavesTheEarlierFile)
 {
     // Where the first entry's data begins: after its local header, its name and its extra field.
