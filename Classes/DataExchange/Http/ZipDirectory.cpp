@@ -1,6 +1,7 @@
 #include "DataExchange/Http/ZipDirectory.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <fstream>
 #include <vector>
 
@@ -10,31 +11,34 @@ namespace {
 constexpr uint32_t EndSignature = 0x06054B50;
 constexpr uint32_t LocatorSignature = 0x07064B50;
 constexpr uint32_t Zip64EndSignature = 0x06064B50;
-constexpr size_t EndRecordSize = 22;
-constexpr size_t LocatorSize = 20;
-constexpr size_t Zip64EndRecordSize = 56;
 /// minizip looks for either record this far back from the end of the file: as far as its longest comment.
 constexpr uint64_t Reach = 0xFFFF;
 
-// The fields of the end record: the disk's number, that of the disk where the directory starts, the entries on the
-// disk and in all, the directory's size and its offset.
-constexpr size_t EndDisk = 4;
-constexpr size_t EndDirectoryDisk = 6;
-constexpr size_t EndEntriesOnDisk = 8;
-constexpr size_t EndEntries = 10;
-constexpr size_t EndDirectorySize = 12;
-constexpr size_t EndOffset = 16;
+/// Where a record at the end of an archive keeps the fields that place its central directory: the disk's number and
+/// that of the disk where the directory starts, the entries on the disk and in all, the directory's size and offset.
+/// A field of a number is `numberWidth` bytes wide, one of a count `countWidth`, one of a size or an offset
+/// `placeWidth`.
+struct EndLayout {
+    size_t length = 0;
+    size_t disk = 0;
+    size_t directoryDisk = 0;
+    size_t numberWidth = 0;
+    size_t entriesOnDisk = 0;
+    size_t entries = 0;
+    size_t countWidth = 0;
+    size_t directorySize = 0;
+    size_t offset = 0;
+    size_t placeWidth = 0;
+};
+constexpr EndLayout EndRecord{22, 4, 6, 2, 8, 10, 2, 12, 16, 4};
+/// The same fields in the same order, wider.
+constexpr EndLayout Zip64EndRecord{56, 16, 20, 4, 24, 32, 8, 40, 48, 8};
+
 // The zip64 locator: the disk of the zip64 end record, its offset, and the number of disks.
+constexpr size_t LocatorSize = 20;
 constexpr size_t LocatorDisk = 4;
 constexpr size_t LocatorOffset = 8;
 constexpr size_t LocatorDisks = 16;
-// The zip64 end record, in the same order as the end record, with wider fields.
-constexpr size_t Zip64Disk = 16;
-constexpr size_t Zip64DirectoryDisk = 20;
-constexpr size_t Zip64EntriesOnDisk = 24;
-constexpr size_t Zip64Entries = 32;
-constexpr size_t Zip64DirectorySize = 40;
-constexpr size_t Zip64Offset = 48;
 
 using Bytes = std::vector<uint8_t>;
 
@@ -84,6 +88,20 @@ std::optional<uint64_t> zip64End(std::ifstream& file, const Bytes& tail, uint64_
     return record;
 }
 
+/// The directory that a record of that layout, which starts at `at` in the file, places: none where it is cut short,
+/// names another disk, or counts the entries on its disk and in all apart.
+std::optional<CentralDirectory> placedBy(const Bytes& record, const EndLayout& layout, uint64_t at)
+{
+    if (record.size() < layout.length || field(record, layout.disk, layout.numberWidth) != 0 ||
+        field(record, layout.directoryDisk, layout.numberWidth) != 0 ||
+        field(record, layout.entriesOnDisk, layout.countWidth) != field(record, layout.entries, layout.countWidth))
+        return std::nullopt;
+    return CentralDirectory{.offset = field(record, layout.offset, layout.placeWidth),
+                            .size = field(record, layout.directorySize, layout.placeWidth),
+                            .entries = field(record, layout.entries, layout.countWidth),
+                            .record = at};
+}
+
 } // namespace
 
 std::optional<CentralDirectory> centralDirectoryOf(const std::string& path)
@@ -97,34 +115,13 @@ std::optional<CentralDirectory> centralDirectoryOf(const std::string& path)
     if (tail.size() != size - tailAt)
         return std::nullopt;
 
-    CentralDirectory directory;
-    uint64_t entriesOnDisk = 0;
-    if (const auto zip64 = zip64End(file, tail, tailAt)) {
-        const Bytes record = readAt(file, *zip64, Zip64EndRecordSize);
-        if (record.size() != Zip64EndRecordSize || field(record, Zip64Disk, 4) != 0 ||
-            field(record, Zip64DirectoryDisk, 4) != 0)
-            return std::nullopt;
-        entriesOnDisk = field(record, Zip64EntriesOnDisk, 8);
-        directory = {.offset = field(record, Zip64Offset, 8),
-                     .size = field(record, Zip64DirectorySize, 8),
-                     .entries = field(record, Zip64Entries, 8),
-                     .record = *zip64};
-    } else {
-        const auto end = lastSignature(tail, tailAt, EndSignature);
-        if (!end || *end + EndRecordSize > size)
-            return std::nullopt;
-        const size_t at = *end - tailAt;
-        if (field(tail, at + EndDisk, 2) != 0 || field(tail, at + EndDirectoryDisk, 2) != 0)
-            return std::nullopt;
-        entriesOnDisk = field(tail, at + EndEntriesOnDisk, 2);
-        directory = {.offset = field(tail, at + EndOffset, 4),
-                     .size = field(tail, at + EndDirectorySize, 4),
-                     .entries = field(tail, at + EndEntries, 2),
-                     .record = *end};
-    }
-    if (entriesOnDisk != directory.entries)
+    if (const auto zip64 = zip64End(file, tail, tailAt))
+        return placedBy(readAt(file, *zip64, Zip64EndRecord.length), Zip64EndRecord, *zip64);
+    const auto end = lastSignature(tail, tailAt, EndSignature);
+    if (!end)
         return std::nullopt;
-    return directory;
+    const auto record = tail.begin() + static_cast<std::ptrdiff_t>(*end - tailAt);
+    return placedBy(Bytes(record, std::min(record + EndRecord.length, tail.end())), EndRecord, *end);
 }
 
 } // namespace tumbix
